@@ -1,0 +1,16 @@
+#pragma once
+// The start-up sequence that runs before the main window is first shown.
+
+#include "app/poll_timer.h"
+#include "app/process_host.h"
+#include "app/settings_store.h"
+#include "ui/window_text.h"
+
+namespace orvanta {
+
+// Fills in missing settings, loads them into the window (whose change rules store
+// them back), launches the game when there are arguments, ends the process when
+// another copy runs, then sets and enables the timer. A step that fails is skipped.
+void runStartup(SettingsStore& store, WindowText& window, PollTimer& timer, ProcessHost& process);
+
+}  // namespace orvanta

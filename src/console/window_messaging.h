@@ -1,0 +1,33 @@
+#pragma once
+// The window functions the console bridge is built on: lookup by class and the
+// four text messages, sent synchronously to a window of another process.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace orvanta {
+
+// Opaque 32-bit window handle; 0 means no window. Messages to 0 have no effect.
+using WindowHandle = std::uint32_t;
+
+class WindowMessaging {
+ public:
+  virtual ~WindowMessaging() = default;
+  // First top-level window of the class (compared without regard to case), or 0.
+  virtual WindowHandle findWindow(const char* className) = 0;
+  // First direct child of parent of the class after the child `after` (0: from the first), or 0.
+  virtual WindowHandle findChild(WindowHandle parent, WindowHandle after, const char* className) = 0;
+  // WM_GETTEXTLENGTH; nullopt when the send failed (no window, hung, timed out).
+  virtual std::optional<long> getTextLength(WindowHandle window) = 0;
+  // WM_GETTEXT into a buffer of `capacity` characters (terminating NUL included);
+  // the characters copied, or nullopt when the send failed.
+  virtual std::optional<std::string> getText(WindowHandle window, std::size_t capacity) = 0;
+  // WM_SETTEXT with a NUL-terminated ANSI copy of text; false when the send failed.
+  virtual bool setText(WindowHandle window, const std::string& text) = 0;
+  // WM_CHAR with the character code; false when the send failed.
+  virtual bool sendChar(WindowHandle window, unsigned code) = 0;
+};
+
+}  // namespace orvanta

@@ -1,0 +1,38 @@
+#pragma once
+// One tick of Timer1: read the console log, show it, take its newest complete
+// line and answer it by the six rules.
+
+#include <string>
+
+#include "app/settings_store.h"
+#include "console/console_bridge.h"
+#include "ui/window_text.h"
+#include "watcher/event_loop.h"
+#include "watcher/kill_stats.h"
+
+namespace orvanta {
+
+struct WatcherServices {
+  ConsoleBridge& console;
+  WindowText& window;
+  KillStats& stats;
+  Clock& clock;
+  EventPump& events;
+  TimeOfDay& time;
+};
+
+class LogWatcher {
+ public:
+  explicit LogWatcher(WatcherServices services) : s_(services) {}
+
+  // A tick that finds another tick in progress (nested through event processing)
+  // returns at once, so no line is answered twice.
+  void tick();
+
+ private:
+  WatcherServices s_;
+  bool inTick_ = false;
+  std::string shownLog_;  // what Text1 holds, as this watcher last set it
+};
+
+}  // namespace orvanta

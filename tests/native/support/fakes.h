@@ -1,0 +1,97 @@
+#pragma once
+// In-memory stand-ins for the platform interfaces, shared by the core's tests.
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/poll_timer.h"
+#include "app/settings_store.h"
+#include "ui/window_text.h"
+#include "watcher/profile_file.h"
+
+namespace orvanta::testing {
+
+class InMemoryStore : public SettingsStore {
+ public:
+  std::optional<std::string> readSetting(const std::string& section, const std::string& key) override {
+    if (readsFail) return std::nullopt;
+    auto it = values.find({section, key});
+    return it == values.end() ? std::string() : it->second;
+  }
+  bool writeSetting(const std::string& section, const std::string& key, const std::string& text) override {
+    writes.push_back({section + "/" + key, text});
+    if (writesFail) return false;
+    values[{section, key}] = text;
+    return true;
+  }
+  std::string value(const std::string& section, const std::string& key) const {
+    auto it = values.find({section, key});
+    return it == values.end() ? std::string() : it->second;
+  }
+  bool has(const std::string& section, const std::string& key) const { return values.count({section, key}) != 0; }
+
+  std::map<std::pair<std::string, std::string>, std::string> values;
+  std::vector<std::pair<std::string, std::string>> writes;  // "section/key", text, in order
+  bool readsFail = false;
+  bool writesFail = false;
+};
+
+// The window's fields; onChange runs synchronously inside setText and appendText,
+// as a Win32 change notification does.
+class FakeWindow : public WindowText {
+ public:
+  std::string text(Field field) const override {
+    auto it = texts.find(field);
+    return it == texts.end() ? std::string() : it->second;
+  }
+  void setText(Field field, std::string_view text) override {
+    texts[field] = std::string(text);
+    ++setCount[field];
+    if (onChange) onChange(field);
+  }
+  void appendText(Field field, std::string_view text) override {
+    texts[field] += text;
+    ++appendCount[field];
+    if (onChange) onChange(field);
+  }
+
+  std::map<Field, std::string> texts;
+  std::map<Field, int> setCount;
+  std::map<Field, int> appendCount;
+  std::function<void(Field)> onChange;
+};
+
+class FakeTimer : public PollTimer {
+ public:
+  void setInterval(unsigned milliseconds) override { intervals.push_back(milliseconds); }
+  void enable() override { enabled = true; }
+  std::optional<unsigned> interval() const {
+    return intervals.empty() ? std::nullopt : std::optional<unsigned>(intervals.back());
+  }
+
+  std::vector<unsigned> intervals;
+  bool enabled = false;
+};
+
+// An INI file as the profile functions see it: values cut to 254 characters.
+class InMemoryProfile : public ProfileFile {
+ public:
+  std::string readIni(const std::string& section, const std::string& key) override {
+    if (unavailable) return {};
+    auto it = values.find({section, key});
+    return it == values.end() ? std::string() : it->second.substr(0, 254);
+  }
+  void writeIni(const std::string& section, const std::string& key, const std::string& value) override {
+    if (unavailable) return;
+    values[{section, key}] = value;
+  }
+
+  std::map<std::pair<std::string, std::string>, std::string> values;
+  bool unavailable = false;
+};
+
+}  // namespace orvanta::testing

@@ -1,0 +1,1 @@
+#include "support/fakes.h"  // keeps the shared fakes compiling on their own
