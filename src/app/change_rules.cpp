@@ -1,1 +1,78 @@
-// placeholder: being written
+#include "app/change_rules.h"
+
+#include "app/numbers.h"
+#include "app/settings_keys.h"
+
+namespace orvanta {
+namespace {
+
+class DepthGuard {
+ public:
+  explicit DepthGuard(int& depth) : depth_(depth) { ++depth_; }
+  ~DepthGuard() { --depth_; }
+  DepthGuard(const DepthGuard&) = delete;
+  DepthGuard& operator=(const DepthGuard&) = delete;
+
+ private:
+  int& depth_;
+};
+
+// The interval a refresh text stands for, when the whole text is a number that
+// rounds to a whole number of milliseconds the timer accepts.
+std::optional<unsigned> acceptedInterval(const std::string& text) {
+  std::optional<double> number = wholeNumber(text);
+  if (!number) return std::nullopt;
+  double interval = roundHalfEven(*number);
+  if (!(interval >= kMinRefresh && interval <= kMaxRefresh)) return std::nullopt;
+  return static_cast<unsigned>(interval);
+}
+
+}  // namespace
+
+void ChangeRules::onChange(Field field) {
+  switch (field) {
+    case Field::Text3:
+      store_.writeSetting(kProgramSection, kNameKey, window_.text(Field::Text3));
+      break;
+    case Field::Label7:
+      store_.writeSetting(kMessagesSection, kSaberMessageKey, window_.text(Field::Label7));
+      break;
+    case Field::Label8:
+      store_.writeSetting(kMessagesSection, kKickMessageKey, window_.text(Field::Label8));
+      break;
+    case Field::Text4:
+      refreshRule();
+      break;
+    default:
+      break;
+  }
+}
+
+void ChangeRules::refreshRule() {
+  DepthGuard guard(refreshDepth_);
+  const bool outermost = refreshDepth_ == 1;
+
+  // Each correction is a change of the box in its own right: the rule runs again,
+  // nested, on the corrected text before this run goes on with it.
+  if (outermost) {
+    if (leadingNumber(window_.text(Field::Text4)) > kMaxRefresh) window_.setText(Field::Text4, "9999");
+    std::optional<double> whole = wholeNumber(window_.text(Field::Text4));
+    if (whole && *whole == 0.0) window_.setText(Field::Text4, "1");
+  }
+
+  const std::string text = window_.text(Field::Text4);
+  std::optional<unsigned> interval = acceptedInterval(text);
+  if (!interval) {
+    // Half-typed or unusable text stays in the box for the user to finish; the
+    // store and the timer keep the last good value. Only while none was ever
+    // loaded does the box fall back to the default, so the timer has one.
+    if (!lastValidRefresh_ && outermost) window_.setText(Field::Text4, kDefaultRefresh);
+    return;
+  }
+
+  lastValidRefresh_ = text;
+  store_.writeSetting(kProgramSection, kRefreshKey, text);
+  timer_.setInterval(*interval);
+}
+
+}  // namespace orvanta

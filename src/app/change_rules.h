@@ -28,6 +28,9 @@ class ChangeRules {
   PollTimer& timer_;
   // The refresh text last accepted; none yet while the start-up sequence loads it.
   std::optional<std::string> lastValidRefresh_;
+  // How deep the refresh rule is nested inside its own corrections. Only the
+  // outermost run corrects, so a box that ignored a correction can't recurse.
+  int refreshDepth_ = 0;
 };
 
 }  // namespace orvanta

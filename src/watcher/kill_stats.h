@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "app/number_format.h"
 #include "app/settings_store.h"

@@ -1,1 +1,61 @@
-// placeholder: being written
+#include "watcher/log_lines.h"
+
+#include <cstddef>
+
+namespace orvanta {
+namespace {
+
+constexpr std::string_view kLineBreak = "\r\n";
+
+constexpr std::size_t kBlock = 128;
+
+// Whether a block holds an LF; branch-free so that the compiler can vectorise it.
+bool blockHasLineFeed(const char* block) {
+  unsigned char found = 0;
+  for (std::size_t i = 0; i < kBlock; ++i) found |= static_cast<unsigned char>(block[i] == '\n');
+  return found != 0;
+}
+
+// Where the last CR LF pair that ends at or before `end` begins; npos when none.
+// Walks backwards, so the cost is the distance to that pair, not the text length;
+// whole blocks without an LF are passed over, since no pair can end inside them.
+std::size_t lastBreakBefore(std::string_view text, std::size_t end) {
+  std::size_t i = end;
+  while (i >= 2) {
+    if (i >= kBlock && !blockHasLineFeed(text.data() + i - kBlock)) {
+      i -= kBlock;
+      continue;
+    }
+    const std::size_t stop = i >= kBlock ? i - kBlock : 0;
+    for (; i > stop && i >= 2; --i) {
+      if (text[i - 1] == '\n' && text[i - 2] == '\r') return i - 2;
+    }
+  }
+  return std::string_view::npos;
+}
+
+}  // namespace
+
+std::vector<std::string_view> splitAtLineBreaks(std::string_view text) {
+  std::vector<std::string_view> pieces;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t pair = text.find(kLineBreak, start);
+    if (pair == std::string_view::npos) {
+      pieces.push_back(text.substr(start));
+      return pieces;
+    }
+    pieces.push_back(text.substr(start, pair - start));
+    start = pair + kLineBreak.size();
+  }
+}
+
+std::optional<std::string_view> newestCompleteLine(std::string_view text) {
+  const std::size_t last = lastBreakBefore(text, text.size());
+  if (last == std::string_view::npos) return std::nullopt;
+  const std::size_t before = lastBreakBefore(text, last);
+  const std::size_t start = before == std::string_view::npos ? 0 : before + kLineBreak.size();
+  return text.substr(start, last - start);
+}
+
+}  // namespace orvanta

@@ -9,6 +9,8 @@
 #include "ui/window_text.h"
 #include "watcher/event_loop.h"
 #include "watcher/kill_stats.h"
+#include "watcher/login_mask.h"
+#include "watcher/rules.h"
 
 namespace orvanta {
 
@@ -30,9 +32,15 @@ class LogWatcher {
   void tick();
 
  private:
+  void showLog(MaskedLog::Change change);
+  void applyRules(WindowHandle inputLine);
+  void answerKill(Rule rule, const std::string& line, WindowHandle inputLine);
+  void answerNameEcho(const std::string& line, WindowHandle inputLine);
+
   WatcherServices s_;
   bool inTick_ = false;
-  std::string shownLog_;  // what Text1 holds, as this watcher last set it
+  MaskedLog log_;  // the console log as Text1 shows it
+  bool text1Current_ = false;  // Text1 holds log_.text(), so growth can be appended
 };
 
 }  // namespace orvanta

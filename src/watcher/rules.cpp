@@ -1,1 +1,89 @@
-// placeholder: being written
+#include "watcher/rules.h"
+
+#include <array>
+
+namespace orvanta {
+namespace {
+
+// A rule matches when the line holds before + name + after anywhere; the name
+// echo instead when its marker opens the line, whatever the name.
+struct RuleText {
+  Rule rule;
+  std::string_view before;
+  std::string_view after;
+  bool markerOpensLine;
+};
+
+constexpr std::array<RuleText, 6> kRulesInOrder{{
+    {Rule::SaberKill, "by ", "", false},
+    {Rule::Kick, "from ", "", false},
+    {Rule::NameEcho, kEchoMarker, "", true},
+    {Rule::EnteringGame, "", " entered the game", false},
+    {Rule::TimeRequest, "", ": !time", false},
+    {Rule::TotalRequest, "", ": !kills", false},
+}};
+
+// Whether line holds before + name + after, found without building that text:
+// the rule test runs on every tick.
+bool containsJoined(std::string_view line, std::string_view before, std::string_view name,
+                    std::string_view after) {
+  const std::size_t length = before.size() + name.size() + after.size();
+  // Search for one part and check the others around it.
+  const std::string_view anchor = !name.empty() ? name : !before.empty() ? before : after;
+  const std::size_t anchorOffset = !name.empty() ? before.size() : !before.empty() ? 0 : before.size() + name.size();
+  for (std::size_t found = line.find(anchor, anchorOffset); found != std::string_view::npos;
+       found = line.find(anchor, found + 1)) {
+    const std::size_t start = found - anchorOffset;
+    if (start + length > line.size()) return false;
+    if (line.compare(start, before.size(), before) == 0 &&
+        line.compare(start + before.size(), name.size(), name) == 0 &&
+        line.compare(start + before.size() + name.size(), after.size(), after) == 0) {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool matches(std::string_view line, const RuleText& rule, std::string_view name) {
+  if (rule.markerOpensLine) return line.starts_with(rule.before);
+  return containsJoined(line, rule.before, name, rule.after);
+}
+
+}  // namespace
+
+Rule matchRule(std::string_view line, std::string_view name) {
+  for (const RuleText& rule : kRulesInOrder) {
+    if (matches(line, rule, name)) return rule.rule;
+  }
+  return Rule::None;
+}
+
+std::string victimText(std::string_view line, Rule rule) {
+  const std::string_view marker = rule == Rule::Kick ? "received" : "was";
+  const std::size_t found = line.find(marker);
+  // Everything in front of the marker less the one character just before it,
+  // normally the separating space.
+  if (found == std::string_view::npos || found == 0) return {};
+  return std::string(line.substr(0, found - 1));
+}
+
+std::optional<std::string> echoedName(std::string_view line) {
+  const std::size_t start = line.find(kValueStart);
+  const std::size_t end = line.find(kValueEnd);
+  if (end == std::string_view::npos) return std::nullopt;
+  // An absent value start counts as one at position 0, so the value would begin at 3.
+  const std::size_t first = start == std::string_view::npos ? 3 : start + kValueStart.size();
+  if (end < first) return std::nullopt;
+  return std::string(line.substr(first, end - first));
+}
+
+std::string commandSafe(std::string_view text) {
+  std::string safe;
+  safe.reserve(text.size());
+  for (char c : text) {
+    if (c != ';' && c != '"' && c != '\r' && c != '\n') safe += c;
+  }
+  return safe;
+}
+
+}  // namespace orvanta

@@ -1,3 +1,58 @@
-// placeholder: being written
+// orvanta.exe: builds the services around the main window, runs the start-up
+// sequence before the window is first shown, then runs the window's message loop.
+
 #include <windows.h>
-int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) { return 0; }
+
+#include <string>
+
+#include "app/change_rules.h"
+#include "app/startup.h"
+#include "app/win32/program_folder.h"
+#include "app/win32/registry_settings.h"
+#include "app/win32/win32_process_host.h"
+#include "console/console_bridge.h"
+#include "console/win32/win32_window_messaging.h"
+#include "ui/win32/main_window.h"
+#include "ui/win32/message_loop.h"
+#include "ui/win32/options_window.h"
+#include "watcher/kill_stats.h"
+#include "watcher/log_watcher.h"
+#include "watcher/win32/win32_clock.h"
+#include "watcher/win32/win32_profile_file.h"
+#include "watcher/win32/win32_regional.h"
+
+namespace {
+
+constexpr const char* kApplicationName = "Skarvel";
+constexpr const char* kVictimFileName = "skarvel.dll";
+
+}  // namespace
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
+  using namespace orvanta;
+
+  RegistrySettings store(kApplicationName);
+  Win32ProcessHost process;
+  Win32WindowMessaging messaging;
+  ConsoleBridge console(messaging);
+
+  MainWindow form1(instance);
+  if (!form1.create()) return 1;
+
+  ChangeRules rules(store, form1, form1);
+  Win32ProfileFile victims(programFolder() + "\\" + kVictimFileName);
+  KillStats stats(form1, store, victims, userNumberFormat(), ansiBracketReplacements());
+  Win32Clock clock;
+  Win32EventPump events;
+  Win32TimeOfDay timeOfDay;
+  LogWatcher watcher(WatcherServices{console, form1, stats, clock, events, timeOfDay});
+  OptionsWindow form2(instance, form1);
+  form1.connect(rules, watcher, console, form2);
+
+  // Form1's Load: may end the process before the window is ever shown. The loop
+  // only starts afterwards, so no tick of Timer1 runs before the sequence is done.
+  runStartup(store, form1, form1, process);
+
+  form1.show(showCommand);
+  return runMessageLoop();
+}

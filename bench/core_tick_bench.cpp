@@ -1,0 +1,136 @@
+// What one watcher tick costs on logs of growing size, next to a plain memchr
+// over the same text: the tick's own work (masking, the newest complete line,
+// the rules) should stay within a small factor of merely looking at the log.
+
+#include <benchmark/benchmark.h>
+
+#include <cstddef>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "console/console_bridge.h"
+#include "support/fake_event_loop.h"
+#include "support/fakes.h"
+#include "support/simulated_console.h"
+#include "watcher/kill_stats.h"
+#include "watcher/log_lines.h"
+#include "watcher/log_watcher.h"
+#include "watcher/login_mask.h"
+#include "watcher/rules.h"
+
+namespace orvanta {
+namespace {
+
+// Ordinary console output that matches no rule for the name "Bob".
+constexpr std::string_view kLines[] = {
+    "Padawan was sabered by Ann\r\n",
+    "Cid: anyone up for a duel?\r\n",
+    "Ann received a kick from Cid\r\n",
+    "]amlogin not-shown\r\n",
+    "Dex entered the game\r\n",
+};
+constexpr std::string_view kGrowth = "Eve: one more line\r\n";
+constexpr int kGrowthsPerReset = 16;
+
+std::string consoleLog(std::size_t size) {
+  std::string log;
+  for (std::size_t i = 0; log.size() < size; ++i) log += kLines[i % std::size(kLines)];
+  log.resize(size);
+  // A log that the console has finished writing to ends with CR LF.
+  if (size >= 2) log.replace(size - 2, 2, "\r\n");
+  return log;
+}
+
+void coreTick(MaskedLog& log, std::string_view raw) {
+  log.update(raw);
+  const std::optional<std::string_view> line = newestCompleteLine(log.text());
+  benchmark::DoNotOptimize(matchRule(line.value_or(""), "Bob"));
+}
+
+void setBytes(benchmark::State& state, std::size_t perIteration) {
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * perIteration));
+}
+
+void BM_MemchrScan(benchmark::State& state) {
+  const std::string log = consoleLog(static_cast<std::size_t>(state.range(0)));
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(std::memchr(log.data(), '\0', log.size()));
+  }
+  setBytes(state, log.size());
+}
+
+void BM_CoreTickUnchanged(benchmark::State& state) {
+  const std::string log = consoleLog(static_cast<std::size_t>(state.range(0)));
+  MaskedLog masked;
+  masked.update(log);
+  for (auto _ : state) coreTick(masked, log);
+  setBytes(state, log.size());
+}
+
+// Every tick finds one more line; every few ticks the log goes back to its
+// starting size, outside the measurement, as a matched rule empties it.
+void BM_CoreTickGrowing(benchmark::State& state) {
+  const std::size_t size = static_cast<std::size_t>(state.range(0));
+  std::string log = consoleLog(size);
+  for (int i = 0; i < kGrowthsPerReset; ++i) log += kGrowth;
+  MaskedLog masked;
+  masked.update(std::string_view(log).substr(0, size));
+  int grown = 0;
+  for (auto _ : state) {
+    if (grown == kGrowthsPerReset) {
+      state.PauseTiming();
+      masked = MaskedLog();
+      masked.update(std::string_view(log).substr(0, size));
+      grown = 0;
+      state.ResumeTiming();
+    }
+    ++grown;
+    coreTick(masked, std::string_view(log).substr(0, size + grown * kGrowth.size()));
+  }
+  setBytes(state, size);
+}
+
+// One line the console has not finished, as long as the whole log.
+void BM_CoreTickOneUnfinishedLine(benchmark::State& state) {
+  const std::string log(static_cast<std::size_t>(state.range(0)), 'x');
+  MaskedLog masked;
+  masked.update(log);
+  for (auto _ : state) coreTick(masked, log);
+  setBytes(state, log.size());
+}
+
+// The whole tick over the simulated console and window, reading the log included.
+void BM_WholeTickUnchanged(benchmark::State& state) {
+  testing::SimulatedConsole console;
+  console.print(consoleLog(static_cast<std::size_t>(state.range(0))));
+  ConsoleBridge bridge(console);
+  testing::FakeWindow window;
+  window.texts[Field::Text3] = "Bob";
+  testing::InMemoryStore store;
+  testing::InMemoryProfile profile;
+  KillStats stats(window, store, profile, NumberFormat{}, BracketReplacements{});
+  testing::FakeClock clock;
+  testing::FakeEventPump events(clock);
+  testing::FakeTimeOfDay time;
+  LogWatcher watcher(WatcherServices{bridge, window, stats, clock, events, time});
+  watcher.tick();
+  for (auto _ : state) watcher.tick();
+  setBytes(state, console.logText().size());
+}
+
+void sizes(benchmark::internal::Benchmark* b) {
+  for (int size : {0, 1 << 10, 8 << 10, 32 << 10, 1 << 20}) b->Arg(size);
+}
+
+BENCHMARK(BM_MemchrScan)->Apply(sizes);
+BENCHMARK(BM_CoreTickUnchanged)->Apply(sizes);
+BENCHMARK(BM_CoreTickGrowing)->Apply(sizes);
+BENCHMARK(BM_CoreTickOneUnfinishedLine)->Arg(32 << 10)->Arg(1 << 20);
+BENCHMARK(BM_WholeTickUnchanged)->Apply(sizes);
+
+}  // namespace
+}  // namespace orvanta
+
+BENCHMARK_MAIN();

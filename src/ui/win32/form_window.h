@@ -1,0 +1,74 @@
+#pragma once
+// A fixed-size dialog-frame window built from a FormSpec: its controls, their
+// places and fonts at the window's DPI (laid out again when the DPI changes), the
+// focus order and the keys that work the dialog way.
+
+#include <windows.h>
+
+#include "ui/main_window_layout.h"
+#include "ui/win32/fonts.h"
+#include "ui/win32/message_loop.h"
+
+namespace orvanta {
+
+// Name of the program's icon resource.
+inline constexpr const char* kProgramIconName = "ORVANTA";
+
+class FormWindow : public DialogWindow {
+ public:
+  FormWindow(HINSTANCE instance, const FormSpec& form);
+  ~FormWindow() override;
+  FormWindow(const FormWindow&) = delete;
+  FormWindow& operator=(const FormWindow&) = delete;
+
+  // Creates the window and every control with its initial text, hidden.
+  bool create();
+  HWND hwnd() const { return hwnd_; }
+  HWND control(int id) const;
+  unsigned dpi() const { return dpi_; }
+
+  bool preTranslate(const MSG& message) override;
+  void afterMessage() override;
+
+ protected:
+  // A notification from a control (never sent while the controls are being created).
+  virtual void onCommand(int id, int code, HWND control) = 0;
+  // Messages the window handles itself; true when handled, with result set.
+  virtual bool onMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+
+  const FormSpec& form() const { return form_; }
+  // What a click on the button does, without moving the focus.
+  void clickButton(int id);
+  // After a label's caption changed: one sized to its caption grows to it, and what
+  // lies behind a transparent one is drawn again.
+  void captionChanged(int id);
+  void focusControl(int id);
+
+ private:
+  static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  void createControls();
+  void layOut();
+  void placeControl(const ControlSpec& spec);
+  void sizeWindow(const RECT* suggested);
+  void loadIcons();
+  void releaseIcons();
+  void nextControl(WPARAM wParam, LPARAM lParam);
+  bool pressEnter(HWND focus);
+  LRESULT staticColours(HDC dc, HWND control) const;
+  HWND defaultButton() const;
+  bool isPushButton(HWND window) const;
+
+  HINSTANCE instance_;
+  const FormSpec& form_;
+  HWND hwnd_ = nullptr;
+  unsigned dpi_ = 96;
+  FontSet fonts_;
+  bool creating_ = false;
+  HWND savedFocus_ = nullptr;   // the control that had the focus when the window was left
+  HWND shownDefault_ = nullptr;  // the button drawn as the one Enter presses
+  HICON bigIcon_ = nullptr;
+  HICON smallIcon_ = nullptr;
+};
+
+}  // namespace orvanta

@@ -1,0 +1,83 @@
+#include "ui/win32/message_loop.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace orvanta {
+namespace {
+
+struct Registration {
+  HWND window;
+  DialogWindow* dialog;
+};
+
+// Everything runs on the one window thread, so a plain list will do.
+std::vector<Registration>& registrations() {
+  static std::vector<Registration> list;
+  return list;
+}
+
+DialogWindow* dialogFor(HWND window) {
+  for (const Registration& entry : registrations()) {
+    if (entry.window == window) return entry.dialog;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void registerDialogWindow(HWND window, DialogWindow& dialog) {
+  unregisterDialogWindow(window);
+  registrations().push_back({window, &dialog});
+}
+
+void unregisterDialogWindow(HWND window) {
+  auto& list = registrations();
+  list.erase(std::remove_if(list.begin(), list.end(), [&](const Registration& r) { return r.window == window; }),
+             list.end());
+}
+
+void dispatchWindowMessage(MSG& message) {
+  HWND root = message.hwnd ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
+  DialogWindow* dialog = root ? dialogFor(root) : nullptr;
+  if (!dialog) {
+    TranslateMessage(&message);
+    DispatchMessageA(&message);
+    return;
+  }
+  if (!dialog->preTranslate(message) && !IsDialogMessageA(root, &message)) {
+    TranslateMessage(&message);
+    DispatchMessageA(&message);
+  }
+  // The window may have gone while the message was handled (the Options dialog closed).
+  if (DialogWindow* still = dialogFor(root)) still->afterMessage();
+}
+
+int runMessageLoop() {
+  MSG message;
+  for (;;) {
+    const BOOL got = GetMessageA(&message, nullptr, 0, 0);
+    if (got == 0) return static_cast<int>(message.wParam);
+    if (got == -1) return 1;
+    dispatchWindowMessage(message);
+  }
+}
+
+void Win32EventPump::processPending() {
+  MSG message;
+  while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+    if (message.message == WM_QUIT) {
+      // Leave it for the main loop, which ends the program.
+      PostQuitMessage(static_cast<int>(message.wParam));
+      return;
+    }
+    dispatchWindowMessage(message);
+  }
+}
+
+void Win32EventPump::waitForEvent(std::uint64_t timeoutMilliseconds) {
+  const DWORD timeout = static_cast<DWORD>(std::min<std::uint64_t>(timeoutMilliseconds, INFINITE - 1));
+  MsgWaitForMultipleObjectsEx(0, nullptr, timeout, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+}
+
+}  // namespace orvanta

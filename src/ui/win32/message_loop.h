@@ -1,0 +1,39 @@
+#pragma once
+// The program's one message dispatch, used by the main loop and by every place
+// that processes pending events in the middle of other work (EventPump). Keys go
+// through the dialog manager of the top-level window they are meant for, after
+// that window's own key rules.
+
+#include <windows.h>
+
+#include <cstdint>
+
+#include "watcher/event_loop.h"
+
+namespace orvanta {
+
+// A top-level window whose keyboard works the dialog way.
+class DialogWindow {
+ public:
+  virtual ~DialogWindow() = default;
+  // Takes the keys that the window's own rules decide, before the dialog manager
+  // sees them; true when the message was taken and must not be dispatched.
+  virtual bool preTranslate(const MSG& message) = 0;
+  // Runs after each message for this window has been handled.
+  virtual void afterMessage() = 0;
+};
+
+void registerDialogWindow(HWND window, DialogWindow& dialog);
+void unregisterDialogWindow(HWND window);
+
+void dispatchWindowMessage(MSG& message);
+// Runs until WM_QUIT; returns its exit code.
+int runMessageLoop();
+
+class Win32EventPump : public EventPump {
+ public:
+  void processPending() override;
+  void waitForEvent(std::uint64_t timeoutMilliseconds) override;
+};
+
+}  // namespace orvanta

@@ -1,0 +1,35 @@
+#pragma once
+// Form2, the Options dialog: edits the two reply templates that Label7 and Label8
+// of the main window hold. Modeless and without owner; at most one at a time.
+
+#include <windows.h>
+
+#include <string>
+#include <string_view>
+
+#include "ui/options_dialog.h"
+#include "ui/win32/form_window.h"
+#include "ui/window_text.h"
+
+namespace orvanta {
+
+class OptionsWindow : public FormWindow, public OptionsBoxes {
+ public:
+  OptionsWindow(HINSTANCE instance, WindowText& main);
+
+  // Creates and loads the dialog when it is not open, or shows the open one again;
+  // either way it comes to the front.
+  void show();
+
+  std::string text(OptionsBox box) const override;
+  void setText(OptionsBox box, std::string_view text) override;
+
+ protected:
+  void onCommand(int id, int code, HWND control) override;
+
+ private:
+  WindowText& main_;
+  HWND settingControl_ = nullptr;
+};
+
+}  // namespace orvanta

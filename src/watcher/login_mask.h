@@ -1,0 +1,50 @@
+#pragma once
+// The console echoes every command it runs, so after a log-in its log holds the
+// Academy Mod password in clear: "]amlogin <password>". The watcher shows and
+// examines the log only with that argument overwritten by '*'.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace orvanta {
+
+inline constexpr std::string_view kLoginEcho = "]amlogin ";
+
+// Where masking stands at some point of a text: the start of the line that holds
+// it, and whether that line's argument goes on there (a log-in echo that no CR
+// or LF has ended yet).
+struct MaskResume {
+  std::size_t lineStart = 0;
+  bool argumentOpen = false;
+};
+
+// Overwrites with '*' the argument (up to the next CR or LF) of every line that
+// begins with kLoginEcho; a line begins at the start of the text or right after
+// an LF. Works from `from` on, `resume` being where masking stood there (as this
+// function returned it for the text up to `from`); returns where it stands at
+// the end of the text. With the defaults the whole text is masked.
+MaskResume maskLoginArguments(std::string& text, MaskResume resume = {}, std::size_t from = 0);
+
+// The console log as read on every tick, kept masked. A log that only grew since
+// the last update is masked from where masking stopped, so a tick costs what is
+// new, not the whole log again.
+class MaskedLog {
+ public:
+  enum class Change { None, Grew, Replaced };
+
+  Change update(std::string_view raw);
+  // The masked log of the latest update.
+  const std::string& text() const { return masked_; }
+  // The length the masked log had before the latest update; after a Grew, what
+  // was added is text().substr(previousLength()).
+  std::size_t previousLength() const { return previousLength_; }
+
+ private:
+  std::string raw_;
+  std::string masked_;
+  MaskResume resume_;
+  std::size_t previousLength_ = 0;
+};
+
+}  // namespace orvanta

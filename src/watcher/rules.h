@@ -1,0 +1,35 @@
+#pragma once
+// The six event rules: which one a console line matches for the user's in-game
+// name, and the texts cut from a matched line.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace orvanta {
+
+enum class Rule { None, SaberKill, Kick, NameEcho, EnteringGame, TimeRequest, TotalRequest };
+
+// What the console prints when it shows a setting: "name" is:"<value>" default:"...".
+inline constexpr std::string_view kEchoMarker = "\"name\" is:";
+inline constexpr std::string_view kValueStart = "is:\"";
+inline constexpr std::string_view kValueEnd = "\" default:";
+
+// The first rule, in order, whose text the line contains (letter case counts).
+// The name echo counts only when its marker opens the line.
+Rule matchRule(std::string_view line, std::string_view name);
+
+// The victim in front of "was" (saber kill) or "received" (kick): the line up to
+// the character before the marker; empty when the marker is absent or opens the line.
+std::string victimText(std::string_view line, Rule rule);
+
+// The value between the value start and the value end; nullopt when the value end
+// is missing or lies before the end of the value start.
+std::optional<std::string> echoedName(std::string_view line);
+
+// Text taken from the console log, made safe to put into a command line: the game
+// runs ';'-separated commands and a '"' would end a quoted argument, so those and
+// CR and LF are dropped.
+std::string commandSafe(std::string_view text);
+
+}  // namespace orvanta

@@ -1,0 +1,15 @@
+#pragma once
+// The system's millisecond tick counter.
+
+#include <cstdint>
+
+#include "watcher/event_loop.h"
+
+namespace orvanta {
+
+class Win32Clock : public Clock {
+ public:
+  std::uint64_t milliseconds() override;
+};
+
+}  // namespace orvanta

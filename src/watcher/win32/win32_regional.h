@@ -1,0 +1,25 @@
+#pragma once
+// The user's regional formats, converted to the ANSI code page that the game
+// console and the per-victim file use.
+
+#include <string>
+
+#include "app/number_format.h"
+#include "watcher/event_loop.h"
+#include "watcher/kill_stats.h"
+
+namespace orvanta {
+
+class Win32TimeOfDay : public TimeOfDay {
+ public:
+  std::string now() override;
+};
+
+// The user's decimal and group separators; a separator that the ANSI code page
+// can't hold is one that no ANSI text contains, so it is left out ("").
+NumberFormat userNumberFormat();
+
+// "û" and "þ" as the ANSI code page writes them.
+BracketReplacements ansiBracketReplacements();
+
+}  // namespace orvanta

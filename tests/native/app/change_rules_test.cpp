@@ -1,0 +1,172 @@
+#include "app/change_rules.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/fakes.h"
+
+namespace orvanta {
+namespace {
+
+using testing::FakeTimer;
+using testing::FakeWindow;
+using testing::InMemoryStore;
+
+class ChangeRulesTest : public ::testing::Test {
+ protected:
+  ChangeRulesTest() {
+    window.onChange = [this](Field field) { rules.onChange(field); };
+  }
+
+  // The user's edit of Text4; afterwards, how often the rule set the box itself.
+  int typeRefresh(const std::string& text) {
+    int before = window.setCount[Field::Text4];
+    window.setText(Field::Text4, text);
+    return window.setCount[Field::Text4] - before - 1;
+  }
+
+  InMemoryStore store;
+  FakeWindow window;
+  FakeTimer timer;
+  ChangeRules rules{store, window, timer};
+};
+
+TEST_F(ChangeRulesTest, EachStoringFieldWritesItsOwnSettingAsItStands) {
+  const struct {
+    Field field;
+    const char* setting;
+  } cases[] = {
+      {Field::Text3, "program/name"},
+      {Field::Label7, "messages/sabermsg"},
+      {Field::Label8, "messages/kickmsg"},
+  };
+  for (const auto& c : cases) {
+    for (const char* text : {"Bob^7", " ", ""}) {
+      store.writes.clear();
+      window.setText(c.field, text);
+      ASSERT_EQ(store.writes.size(), 1u) << c.setting;
+      EXPECT_EQ(store.writes[0].first, c.setting);
+      EXPECT_EQ(store.writes[0].second, text);
+    }
+  }
+}
+
+TEST_F(ChangeRulesTest, FieldsWithoutARuleStoreNothing) {
+  for (Field field : {Field::Text1, Field::Text2, Field::Text5, Field::Text6, Field::Text7, Field::Text8,
+                      Field::Text9, Field::Text10, Field::Label1}) {
+    window.setText(field, "12");
+  }
+  EXPECT_TRUE(store.writes.empty());
+  EXPECT_TRUE(timer.intervals.empty());
+}
+
+struct RefreshCase {
+  const char* typed;
+  const char* box;       // the box afterwards
+  const char* stored;    // "refresh" afterwards
+  unsigned interval;     // Timer1 afterwards
+  int corrections;       // times the rule set the box itself, each running it again nested
+};
+
+// While running, with "10" accepted earlier: what a new text in the box leads to.
+TEST_F(ChangeRulesTest, RefreshRuleCorrectsStoresAndSetsTheTimer) {
+  const RefreshCase cases[] = {
+      {"250", "250", "250", 250, 0},
+      {"12345abc", "9999", "9999", 9999, 1},
+      {"0", "1", "1", 1, 1},
+      {"00", "1", "1", 1, 1},
+      {"0.0", "1", "1", 1, 1},
+      {" 0 ", "1", "1", 1, 1},
+      {"10.5", "10.5", "10.5", 10, 0},
+      {"11.5", "11.5", "11.5", 12, 0},
+      {"9999", "9999", "9999", 9999, 0},
+      {"9999.5", "9999", "9999", 9999, 1},
+      {"1e3", "1e3", "1e3", 1000, 0},
+      // Left as typed; the store and the timer keep the last good value.
+      {"", "", "10", 10, 0},
+      {"abc", "abc", "10", 10, 0},
+      {"-5", "-5", "10", 10, 0},
+      {"0.4", "0.4", "10", 10, 0},
+      {"0.5", "0.5", "10", 10, 0},
+      {"250abc", "250abc", "10", 10, 0},
+      {"0abc", "0abc", "10", 10, 0},
+  };
+  for (const auto& c : cases) {
+    typeRefresh("10");
+    store.writes.clear();
+    timer.intervals.clear();
+
+    EXPECT_EQ(typeRefresh(c.typed), c.corrections) << '"' << c.typed << '"';
+    EXPECT_EQ(window.text(Field::Text4), c.box) << '"' << c.typed << '"';
+    EXPECT_EQ(store.value("program", "refresh"), c.stored) << '"' << c.typed << '"';
+    EXPECT_EQ(timer.interval().value_or(10), c.interval) << '"' << c.typed << '"';
+    // Nothing but the final value ever reaches the store or the timer.
+    for (const auto& write : store.writes) EXPECT_EQ(write.second, c.stored) << '"' << c.typed << '"';
+    for (unsigned interval : timer.intervals) EXPECT_EQ(interval, c.interval) << '"' << c.typed << '"';
+    const bool rejected = std::string(c.box) != c.stored;
+    EXPECT_EQ(store.writes.empty(), rejected) << '"' << c.typed << '"';
+    EXPECT_EQ(timer.intervals.empty(), rejected) << '"' << c.typed << '"';
+  }
+}
+
+TEST_F(ChangeRulesTest, CorrectedTextIsStoredByTheNestedRunToo) {
+  typeRefresh("12345abc");
+  ASSERT_EQ(store.writes.size(), 2u);  // the nested run on "9999", then the outer one
+  EXPECT_EQ(timer.intervals, (std::vector<unsigned>{9999, 9999}));
+}
+
+// The first value loaded has nothing earlier to fall back on.
+TEST_F(ChangeRulesTest, UnusableFirstRefreshBecomesTheDefault) {
+  const RefreshCase cases[] = {
+      {"", "10", "10", 10, 1},
+      {" ", "10", "10", 10, 1},
+      {"abc", "10", "10", 10, 1},
+      {"-5", "10", "10", 10, 1},
+      {"0.4", "10", "10", 10, 1},
+      {"250abc", "10", "10", 10, 1},
+      {"0", "1", "1", 1, 1},
+      {"250", "250", "250", 250, 0},
+  };
+  for (const auto& c : cases) {
+    InMemoryStore freshStore;
+    FakeWindow freshWindow;
+    FakeTimer freshTimer;
+    ChangeRules freshRules(freshStore, freshWindow, freshTimer);
+    freshWindow.onChange = [&](Field field) { freshRules.onChange(field); };
+
+    freshWindow.setText(Field::Text4, c.typed);
+    EXPECT_EQ(freshWindow.setCount[Field::Text4] - 1, c.corrections) << '"' << c.typed << '"';
+    EXPECT_EQ(freshWindow.text(Field::Text4), c.box) << '"' << c.typed << '"';
+    EXPECT_EQ(freshStore.value("program", "refresh"), c.stored) << '"' << c.typed << '"';
+    EXPECT_EQ(freshTimer.interval(), c.interval) << '"' << c.typed << '"';
+  }
+}
+
+TEST_F(ChangeRulesTest, FailedWriteStillLetsTheTimerFollowTheText) {
+  typeRefresh("10");
+  store.writesFail = true;
+  typeRefresh("250");
+  EXPECT_EQ(store.value("program", "refresh"), "10");
+  EXPECT_EQ(timer.interval(), 250u);
+  EXPECT_EQ(window.text(Field::Text4), "250");
+
+  typeRefresh("");  // a good value was accepted, so the box is left alone
+  EXPECT_EQ(window.text(Field::Text4), "");
+  EXPECT_EQ(timer.interval(), 250u);
+}
+
+// A shell whose box ignores the rule's own corrections must not make it recurse.
+TEST_F(ChangeRulesTest, BoxThatIgnoresCorrectionsEndsTheRule) {
+  window.onChange = [this](Field field) {
+    if (field == Field::Text4 && window.setCount[Field::Text4] > 1) window.texts[Field::Text4] = "abc";
+    rules.onChange(field);
+  };
+  window.setText(Field::Text4, "abc");
+  EXPECT_EQ(window.setCount[Field::Text4], 2);
+  EXPECT_TRUE(store.writes.empty());
+  EXPECT_TRUE(timer.intervals.empty());
+}
+
+}  // namespace
+}  // namespace orvanta

@@ -1,0 +1,245 @@
+#include "app/startup.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/change_rules.h"
+#include "support/fakes.h"
+
+namespace orvanta {
+namespace {
+
+using testing::FakeTimer;
+using testing::FakeWindow;
+using testing::InMemoryStore;
+
+const char* const kSaberDefault = "^3%n^1,You are the ^5%s^1 person i have killed.";
+const char* const kKickDefault = "^1Haha, %n, you shit head, i kicked you.";
+
+struct EndedNow {};
+
+class FakeProcess : public ProcessHost {
+ public:
+  std::string argumentText() override { return arguments; }
+  bool launchGame(const std::string& argumentText) override {
+    events.push_back("launch " + argumentText);
+    return launchWorks;
+  }
+  bool anotherCopyRunning() override { return anotherCopy; }
+  [[noreturn]] void endNow() override {
+    events.push_back("end");
+    throw EndedNow{};
+  }
+
+  std::string arguments;
+  bool launchWorks = true;
+  bool anotherCopy = false;
+  std::vector<std::string> events;
+};
+
+// The five settings, each with the control that holds it while running.
+struct Setting {
+  const char* section;
+  const char* key;
+  Field field;
+};
+constexpr std::array<Setting, 5> kSettings{{
+    {"program", "kills", Field::Label1},
+    {"program", "name", Field::Text3},
+    {"program", "refresh", Field::Text4},
+    {"messages", "sabermsg", Field::Label7},
+    {"messages", "kickmsg", Field::Label8},
+}};
+
+class StartupTest : public ::testing::Test {
+ protected:
+  StartupTest() {
+    // Form1 as created, before start-up fills it in.
+    window.texts = {{Field::Label1, "0"}, {Field::Text3, "Player"}, {Field::Text4, "10"},
+                    {Field::Label7, ""},  {Field::Label8, ""}};
+    window.onChange = [this](Field field) { rules.onChange(field); };
+  }
+
+  void run() { runStartup(store, window, timer, process); }
+
+  InMemoryStore store;
+  FakeWindow window;
+  FakeTimer timer;
+  FakeProcess process;
+  ChangeRules rules{store, window, timer};
+};
+
+TEST_F(StartupTest, FirstStartWritesEveryDefaultInStepOrder) {
+  run();
+
+  const std::vector<std::pair<std::string, std::string>> expectedWrites = {
+      {"program/kills", "0"},
+      {"program/name", "Exact Name"},
+      {"program/refresh", "10"},
+      {"program/refresh", "10"},  // written back by the refresh rule
+      {"program/name", "Exact Name"},
+      {"messages/sabermsg", kSaberDefault},
+      {"messages/kickmsg", kKickDefault},
+      {"messages/sabermsg", kSaberDefault},
+      {"messages/kickmsg", kKickDefault},
+  };
+  EXPECT_EQ(store.writes, expectedWrites);
+  const char* const expected[] = {"0", "Exact Name", "10", kSaberDefault, kKickDefault};
+  for (std::size_t i = 0; i < kSettings.size(); ++i) {
+    EXPECT_EQ(window.text(kSettings[i].field), expected[i]) << kSettings[i].key;
+  }
+  EXPECT_EQ(timer.interval(), 10u);
+  EXPECT_TRUE(timer.enabled);
+  EXPECT_TRUE(process.events.empty());
+}
+
+TEST_F(StartupTest, StoredValuesAreLoadedAndOnlyEmptyOnesReplaced) {
+  const struct {
+    const char* name;
+    std::array<const char*, 5> stored;    // nullptr: the key is missing
+    std::array<const char*, 5> expected;  // in the store and in the control afterwards
+    unsigned interval;
+  } cases[] = {
+      {"stored empty texts", {"", "", "", "", ""}, {"0", "Exact Name", "10", kSaberDefault, kKickDefault}, 10},
+      {"one blank each", {" ", " ", " ", " ", " "}, {" ", " ", "10", " ", " "}, 10},
+      {"custom values", {"42", "Bob", "250", "%n!", "%n?"}, {"42", "Bob", "250", "%n!", "%n?"}, 250},
+      {"kills not a number", {"lots", "Bob", "10", "a", "b"}, {"lots", "Bob", "10", "a", "b"}, 10},
+      {"refresh above 9999", {"1", "Bob", "12345", "a", "b"}, {"1", "Bob", "9999", "a", "b"}, 9999},
+      {"refresh 0", {"1", "Bob", "0", "a", "b"}, {"1", "Bob", "1", "a", "b"}, 1},
+      {"refresh a fraction", {"1", "Bob", "11.5", "a", "b"}, {"1", "Bob", "11.5", "a", "b"}, 12},
+      {"refresh not a number", {"1", "Bob", "fast", "a", "b"}, {"1", "Bob", "10", "a", "b"}, 10},
+      {"only refresh missing", {"7", "Bob", nullptr, "a", "b"}, {"7", "Bob", "10", "a", "b"}, 10},
+  };
+  for (const auto& c : cases) {
+    InMemoryStore caseStore;
+    FakeWindow caseWindow;
+    caseWindow.texts = window.texts;
+    FakeTimer caseTimer;
+    FakeProcess caseProcess;
+    ChangeRules caseRules(caseStore, caseWindow, caseTimer);
+    caseWindow.onChange = [&](Field field) { caseRules.onChange(field); };
+    for (std::size_t i = 0; i < kSettings.size(); ++i) {
+      if (c.stored[i]) caseStore.values[{kSettings[i].section, kSettings[i].key}] = c.stored[i];
+    }
+
+    runStartup(caseStore, caseWindow, caseTimer, caseProcess);
+
+    for (std::size_t i = 0; i < kSettings.size(); ++i) {
+      EXPECT_EQ(caseStore.value(kSettings[i].section, kSettings[i].key), c.expected[i]) << c.name;
+      EXPECT_EQ(caseWindow.text(kSettings[i].field), c.expected[i]) << c.name;
+    }
+    EXPECT_EQ(caseTimer.interval(), c.interval) << c.name;
+    EXPECT_TRUE(caseTimer.enabled) << c.name;
+  }
+}
+
+TEST_F(StartupTest, UnreadableStoreGetsDefaultsAndControlsKeepTheirContent) {
+  store.readsFail = true;
+  run();
+
+  for (const auto& setting : kSettings) {
+    EXPECT_TRUE(store.has(setting.section, setting.key)) << setting.key;
+  }
+  EXPECT_EQ(store.writes.size(), 5u);  // the defaults only: no control was loaded
+  EXPECT_EQ(window.text(Field::Label1), "0");
+  EXPECT_EQ(window.text(Field::Text3), "Player");
+  EXPECT_EQ(window.text(Field::Text4), "10");
+  EXPECT_EQ(timer.interval(), 10u);
+  EXPECT_TRUE(timer.enabled);
+}
+
+TEST_F(StartupTest, UnwritableStoreStillLoadsAndStartsTheTimer) {
+  store.writesFail = true;
+  run();
+
+  EXPECT_TRUE(store.values.empty());
+  EXPECT_EQ(window.text(Field::Label1), "");
+  EXPECT_EQ(window.text(Field::Text3), "");
+  EXPECT_EQ(window.text(Field::Text4), "10");
+  EXPECT_EQ(timer.interval(), 10u);
+  EXPECT_TRUE(timer.enabled);
+}
+
+// One failing operation costs only its own step.
+TEST_F(StartupTest, StepThatThrowsIsSkipped) {
+  class NameBreaksStore : public InMemoryStore {
+   public:
+    std::optional<std::string> readSetting(const std::string& section, const std::string& key) override {
+      if (key == "name") throw std::runtime_error("unreadable");
+      return InMemoryStore::readSetting(section, key);
+    }
+  } brokenStore;
+  class IntervalBreaksTimer : public FakeTimer {
+   public:
+    void setInterval(unsigned) override { throw std::runtime_error("no timer"); }
+  } brokenTimer;
+  ChangeRules brokenRules(brokenStore, window, brokenTimer);
+  window.onChange = [&](Field field) { brokenRules.onChange(field); };
+  process.arguments = "+connect x";
+
+  runStartup(brokenStore, window, brokenTimer, process);
+
+  EXPECT_FALSE(brokenStore.has("program", "name"));  // its check threw, so nothing was written
+  EXPECT_EQ(window.text(Field::Text3), "Player");
+  EXPECT_EQ(brokenStore.value("program", "kills"), "0");
+  EXPECT_EQ(window.text(Field::Label8), kKickDefault);
+  EXPECT_EQ(process.events, std::vector<std::string>{"launch +connect x"});
+  EXPECT_TRUE(brokenTimer.enabled);
+}
+
+TEST_F(StartupTest, GameIsLaunchedOnlyWithArgumentsAndExactlyThose) {
+  const struct {
+    const char* arguments;
+    std::vector<std::string> events;
+  } cases[] = {
+      {"", {}},
+      {"+connect 10.0.0.1", {"launch +connect 10.0.0.1"}},
+      {" ", {"launch  "}},
+      {"\"a b\"  +set name \"x y\" ", {"launch \"a b\"  +set name \"x y\" "}},
+  };
+  for (const auto& c : cases) {
+    FakeProcess caseProcess;
+    caseProcess.arguments = c.arguments;
+    runStartup(store, window, timer, caseProcess);
+    EXPECT_EQ(caseProcess.events, c.events) << '"' << c.arguments << '"';
+  }
+}
+
+TEST_F(StartupTest, FailedLaunchGoesOnWithTheSequence) {
+  process.arguments = "+connect x";
+  process.launchWorks = false;
+  run();
+  EXPECT_EQ(process.events.size(), 1u);
+  EXPECT_TRUE(timer.enabled);
+}
+
+TEST_F(StartupTest, AnotherCopyEndsAfterLaunchingAndBeforeTheTimerStarts) {
+  const struct {
+    const char* arguments;
+    std::vector<std::string> events;
+  } cases[] = {
+      {"+connect x", {"launch +connect x", "end"}},
+      {"", {"end"}},
+  };
+  for (const auto& c : cases) {
+    FakeTimer caseTimer;
+    FakeProcess caseProcess;
+    ChangeRules caseRules(store, window, caseTimer);
+    window.onChange = [&](Field field) { caseRules.onChange(field); };
+    caseProcess.arguments = c.arguments;
+    caseProcess.anotherCopy = true;
+
+    EXPECT_THROW(runStartup(store, window, caseTimer, caseProcess), EndedNow);
+    EXPECT_EQ(caseProcess.events, c.events);
+    EXPECT_FALSE(caseTimer.enabled);
+    EXPECT_EQ(caseTimer.intervals.size(), 1u);  // only the refresh rule's, while loading
+  }
+}
+
+}  // namespace
+}  // namespace orvanta

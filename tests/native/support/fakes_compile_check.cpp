@@ -1,1 +1,0 @@
-#include "support/fakes.h"  // keeps the shared fakes compiling on their own

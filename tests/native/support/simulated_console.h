@@ -1,0 +1,77 @@
+#pragma once
+// A stand-in for the game's console window, behind the window functions the
+// console bridge uses: a frame of the console class holding an input line and a
+// log. Enter on the input line runs the command: it is recorded and echoed to
+// the log, as the game does.
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/window_messaging.h"
+
+namespace orvanta::testing {
+
+class SimulatedConsole : public WindowMessaging {
+ public:
+  enum class Layout {
+    Absent,   // no game running
+    OneEdit,  // a frame with a single edit child: the input line only
+    Full,     // input line and log
+  };
+
+  explicit SimulatedConsole(Layout layout = Layout::Full);
+
+  // Opens a console window (after any already open); its handles replace frame,
+  // inputLine and log below. Closing removes it: its handles stop working.
+  void open(Layout layout = Layout::Full);
+  void close();
+  // Any other window, for lookups that must pass it over.
+  WindowHandle addWindow(std::string className, WindowHandle parent = 0);
+
+  // The game prints into the log (of the console opened last, unless given).
+  void print(std::string_view text);
+  void print(std::string_view text, WindowHandle intoLog);
+  std::string logText() const { return textOf(log); }
+  std::string inputText() const { return textOf(inputLine); }
+  std::string textOf(WindowHandle window) const;
+
+  // The commands the console ran, in order.
+  std::vector<std::string> transcript;
+  // Every send fails (the window hangs): lengths and texts are nullopt, nothing changes.
+  bool sendsFail = false;
+  // Runs after a length query of the log, before its text is copied, to print in between.
+  std::function<void()> afterLogLength;
+  // Runs after a command has been echoed, to let the game answer it.
+  std::function<void(const std::string&)> onCommand;
+
+  WindowHandle frame = 0;
+  WindowHandle inputLine = 0;
+  WindowHandle log = 0;
+
+  // WindowMessaging
+  WindowHandle findWindow(const char* className) override;
+  WindowHandle findChild(WindowHandle parent, WindowHandle after, const char* className) override;
+  std::optional<long> getTextLength(WindowHandle window) override;
+  std::optional<std::string> getText(WindowHandle window, std::size_t capacity) override;
+  bool setText(WindowHandle window, const std::string& text) override;
+  bool sendChar(WindowHandle window, unsigned code) override;
+
+ private:
+  struct Window {
+    std::string className;
+    WindowHandle parent = 0;
+    std::string text;
+    bool runsCommands = false;  // an input line
+    WindowHandle echoLog = 0;   // where an input line echoes what it runs
+  };
+  Window* reachable(WindowHandle window);
+
+  std::map<WindowHandle, Window> windows_;  // handles grow, so the map keeps creation order
+  WindowHandle nextHandle_ = 0x100;
+};
+
+}  // namespace orvanta::testing

@@ -1,0 +1,99 @@
+#include "ui/options_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/change_rules.h"
+#include "support/fakes.h"
+
+namespace orvanta {
+namespace {
+
+using testing::FakeTimer;
+using testing::FakeWindow;
+using testing::InMemoryStore;
+
+// Form2's two boxes: a change of either runs the dialog's change handling at once.
+class FakeOptionsBoxes : public OptionsBoxes {
+ public:
+  explicit FakeOptionsBoxes(WindowText& main) : main_(main) {}
+  std::string text(OptionsBox box) const override {
+    auto it = texts.find(box);
+    return it == texts.end() ? std::string() : it->second;
+  }
+  void setText(OptionsBox box, std::string_view text) override {
+    texts[box] = std::string(text);
+    order.push_back(box);
+    optionsBoxChanged(box, *this, main_);
+  }
+
+  std::map<OptionsBox, std::string> texts;
+  std::vector<OptionsBox> order;
+
+ private:
+  WindowText& main_;
+};
+
+class OptionsDialogTest : public ::testing::Test {
+ protected:
+  OptionsDialogTest() {
+    window.onChange = [this](Field field) { rules.onChange(field); };
+    window.texts = {{Field::Label7, "saber %n"}, {Field::Label8, "kick %n"}};
+    store.values = {{{"messages", "sabermsg"}, "saber %n"}, {{"messages", "kickmsg"}, "kick %n"}};
+  }
+
+  InMemoryStore store;
+  FakeWindow window;
+  FakeTimer timer;
+  ChangeRules rules{store, window, timer};
+  FakeOptionsBoxes boxes{window};
+};
+
+TEST_F(OptionsDialogTest, LoadShowsTheTemplatesAndLeavesThemAsTheyWere) {
+  loadOptions(window, boxes);
+
+  EXPECT_EQ(boxes.order, (std::vector<OptionsBox>{OptionsBox::Text1, OptionsBox::Text2}));
+  EXPECT_EQ(boxes.text(OptionsBox::Text1), "saber %n");
+  EXPECT_EQ(boxes.text(OptionsBox::Text2), "kick %n");
+  EXPECT_EQ(window.text(Field::Label7), "saber %n");
+  EXPECT_EQ(window.text(Field::Label8), "kick %n");
+  EXPECT_EQ(store.value("messages", "sabermsg"), "saber %n");
+  EXPECT_EQ(store.value("messages", "kickmsg"), "kick %n");
+}
+
+TEST_F(OptionsDialogTest, EveryEditReachesTheLabelAndTheStoreAtOnce) {
+  const struct {
+    OptionsBox box;
+    const char* text;
+    Field label;
+    const char* key;
+  } edits[] = {
+      {OptionsBox::Text1, "saber %n!", Field::Label7, "sabermsg"},
+      {OptionsBox::Text1, "no placeholders, %x %", Field::Label7, "sabermsg"},
+      {OptionsBox::Text2, " ", Field::Label8, "kickmsg"},
+      {OptionsBox::Text2, "", Field::Label8, "kickmsg"},
+  };
+  loadOptions(window, boxes);
+  for (const auto& edit : edits) {
+    store.writes.clear();
+    boxes.setText(edit.box, edit.text);
+    EXPECT_EQ(window.text(edit.label), edit.text);
+    ASSERT_EQ(store.writes.size(), 1u) << edit.text;
+    EXPECT_EQ(store.writes[0].first, std::string("messages/") + edit.key);
+    EXPECT_EQ(store.writes[0].second, edit.text);
+  }
+  EXPECT_EQ(store.value("messages", "sabermsg"), "no placeholders, %x %");
+  EXPECT_EQ(store.value("messages", "kickmsg"), "");
+
+  // Reopened, the dialog shows the last edits.
+  FakeOptionsBoxes reopened(window);
+  loadOptions(window, reopened);
+  EXPECT_EQ(reopened.text(OptionsBox::Text1), "no placeholders, %x %");
+  EXPECT_EQ(reopened.text(OptionsBox::Text2), "");
+}
+
+}  // namespace
+}  // namespace orvanta

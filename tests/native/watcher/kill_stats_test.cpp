@@ -1,0 +1,95 @@
+#include "watcher/kill_stats.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/fakes.h"
+
+namespace orvanta {
+namespace {
+
+using testing::FakeWindow;
+using testing::InMemoryProfile;
+using testing::InMemoryStore;
+
+TEST(VictimSection, BracketsAreReplacedSoTheyCannotEndTheSectionName) {
+  EXPECT_EQ(victimSection("[AB]Cd"), "\xFB" "AB\xFE" "Cd");
+  EXPECT_EQ(victimSection("[x]"), victimSection("\xFBx\xFE"));
+  EXPECT_EQ(victimSection("Bob"), "Bob");
+  // "[" goes first, so a "]" it brings in is replaced too.
+  EXPECT_EQ(victimSection("[a]", BracketReplacements{"<]>", "#"}), "<#>a#");
+}
+
+class KillStatsTest : public ::testing::Test {
+ protected:
+  std::string value(const std::string& section) const {
+    auto it = profile.values.find({section, "kills"});
+    return it == profile.values.end() ? "<none>" : it->second;
+  }
+
+  FakeWindow window;
+  InMemoryStore store;
+  InMemoryProfile profile;
+  KillStats stats{window, store, profile, NumberFormat{}, BracketReplacements{}};
+};
+
+TEST_F(KillStatsTest, CountVictimStoresOneMoreThanTheKillsAndOffersTheValueBefore) {
+  struct Kill {
+    std::string victim;
+    std::string offered;
+    std::string stored;
+  };
+  profile.values[{"Letters", "kills"}] = "abc";
+  profile.values[{"Part", "kills"}] = "4 kills";
+  const std::vector<Kill> kills{
+      {"Bob", "1", "2"},  {"Bob", "2", "3"},        {"Ann", "1", "2"},     {"Bob", "3", "4"},
+      {"Letters", "abc", "1"}, {"Letters", "1", "2"}, {"Part", "4 kills", "5"}, {"", "1", "2"},
+      {"[x]", "1", "2"},  {"\xFBx\xFE", "2", "3"},
+  };
+  for (const Kill& k : kills) {
+    EXPECT_EQ(stats.countVictim(k.victim), k.offered) << k.victim;
+    EXPECT_EQ(value(victimSection(k.victim)), k.stored) << k.victim;
+  }
+}
+
+TEST_F(KillStatsTest, UnavailableFileOffersNothing) {
+  profile.unavailable = true;
+  EXPECT_EQ(stats.countVictim("Bob"), "");
+  EXPECT_TRUE(profile.values.empty());
+}
+
+TEST_F(KillStatsTest, RaiseTotalReadsTheCaptionInTheRegionalFormat) {
+  const NumberFormat usual{".", ","};
+  const NumberFormat commaDecimal{",", "."};
+  struct Case {
+    NumberFormat format;
+    std::string caption;
+    bool raised;
+    std::string after;
+  };
+  const std::vector<Case> cases{
+      {usual, "12", true, "13"},        {usual, "0", true, "1"},          {usual, "1,234", true, "1235"},
+      {usual, "12.5", true, "13.5"},    {usual, "", false, ""},           {usual, "abc", false, "abc"},
+      {usual, "12abc", false, "12abc"}, {commaDecimal, "12,5", true, "13,5"}, {commaDecimal, "1.234", true, "1235"},
+  };
+  for (const Case& c : cases) {
+    KillStats regional(window, store, profile, c.format, BracketReplacements{});
+    window.texts[Field::Label1] = c.caption;
+    EXPECT_EQ(regional.raiseTotal(), c.raised) << c.caption;
+    EXPECT_EQ(window.text(Field::Label1), c.after) << c.caption;
+  }
+}
+
+TEST_F(KillStatsTest, SaveTotalStoresTheCaptionAsItStands) {
+  window.texts[Field::Label1] = "13";
+  stats.saveTotal();
+  window.texts[Field::Label1] = "abc";
+  stats.saveTotal();
+  EXPECT_EQ(store.writes,
+            (std::vector<std::pair<std::string, std::string>>{{"program/kills", "13"}, {"program/kills", "abc"}}));
+}
+
+}  // namespace
+}  // namespace orvanta

@@ -1,0 +1,41 @@
+#include "watcher/message_template.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace orvanta {
+namespace {
+
+TEST(MessageTemplate, ReplacesEachPlaceholderInTurn) {
+  struct Case {
+    std::string messageTemplate;
+    std::string victim;
+    std::string expected;
+  };
+  // total "12", time "10:00", previous "3" throughout.
+  const std::vector<Case> cases{
+      {"^3%n^1,You are the ^5%s^1 person i have killed.", "Bob",
+       "^3Bob^1,You are the ^512^1 person i have killed."},
+      {"%n %s %t %i", "Bob", "Bob 12 10:00 3"},
+      {"%n%n%i%i", "a", "aa33"},
+      {"no placeholders, 100%", "Bob", "no placeholders, 100%"},
+      {"%%nn %N %", "x", "%xn %N %"},
+      {"", "Bob", ""},
+      // Later passes see what earlier ones inserted; "%n" in the victim stays.
+      {"[%n]", "%s/%t/%i", "[12/10:00/3]"},
+      {"[%n]", "%n", "[%n]"},
+      // An insertion is not rescanned by its own pass, nor does it join a neighbour.
+      {"%n%", "%", "%%"},
+      {"%n", "%%nn", "%%nn"},
+      {"%%n", "s", "12"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(expandTemplate(c.messageTemplate, c.victim, "12", "10:00", "3"), c.expected)
+        << c.messageTemplate << " / " << c.victim;
+  }
+}
+
+}  // namespace
+}  // namespace orvanta

@@ -1,0 +1,111 @@
+#include "watcher/rules.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace orvanta {
+namespace {
+
+const char* ruleName(Rule rule) {
+  switch (rule) {
+    case Rule::None: return "None";
+    case Rule::SaberKill: return "SaberKill";
+    case Rule::Kick: return "Kick";
+    case Rule::NameEcho: return "NameEcho";
+    case Rule::EnteringGame: return "EnteringGame";
+    case Rule::TimeRequest: return "TimeRequest";
+    case Rule::TotalRequest: return "TotalRequest";
+  }
+  return "?";
+}
+
+TEST(Rules, TheFirstRuleWhoseTextTheLineContainsMatches) {
+  struct Case {
+    std::string line;
+    std::string name;
+    Rule rule;
+  };
+  const std::vector<Case> cases{
+      {"Padawan was sabered by Bob", "Bob", Rule::SaberKill},
+      {"Padawan was sabered by Bobby", "Bob", Rule::SaberKill},
+      {"Padawan was sabered by bob", "Bob", Rule::None},
+      {"Padawan received a kick from Bob", "Bob", Rule::Kick},
+      {"Bob entered the game", "Bob", Rule::EnteringGame},
+      {"Bob: !time", "Bob", Rule::TimeRequest},
+      {"Bob: !kills", "Bob", Rule::TotalRequest},
+      {"Bob: !kill", "Bob", Rule::None},
+      {"Ann: !kills", "Bob", Rule::None},
+      {"Bobo Bob: !time", "Bob", Rule::TimeRequest},
+      {"Bob Bob: !kills", "Bob", Rule::TotalRequest},
+      {"x by Bo", "Bob", Rule::None},
+      {"Bob", "Bobby", Rule::None},
+      {"x by", "", Rule::None},
+      // Rule 1 is tested first.
+      {"Bob: !kills by Bob", "Bob", Rule::SaberKill},
+      {"x was sabered by Bob, from Bob", "Bob", Rule::SaberKill},
+      // An empty name makes every player's events match.
+      {"Ann was sabered by Cid", "", Rule::SaberKill},
+      {"Ann received a kick from Cid", "", Rule::Kick},
+      {"Cid entered the game", "", Rule::EnteringGame},
+      {"Cid: !time", "", Rule::TimeRequest},
+      {"Cid: !kills", "", Rule::TotalRequest},
+      {"", "", Rule::None},
+      // The name echo needs no name, but its marker must open the line.
+      {"\"name\" is:\"Bob^7\" default:\"Padawan^7\"", "Zed", Rule::NameEcho},
+      {"say \"name\" is:\"Bob^7\" default:\"x\"", "Zed", Rule::None},
+      {"Ann: \"name\" is:\"x\" default:\"y\" Zed: !time", "Zed", Rule::TimeRequest},
+      {"\"name\" is:\"x\" default:\"y\" by Zed", "Zed", Rule::SaberKill},
+      {"x;quit; was sabered by Name", "Name", Rule::SaberKill},
+  };
+  for (const Case& c : cases) {
+    EXPECT_STREQ(ruleName(matchRule(c.line, c.name)), ruleName(c.rule)) << c.line << " / " << c.name;
+  }
+}
+
+TEST(Rules, VictimIsTheTextBeforeTheCharacterInFrontOfTheMarker) {
+  struct Case {
+    std::string line;
+    Rule rule;
+    std::string victim;
+  };
+  const std::vector<Case> cases{
+      {"Padawan was sabered by Bob", Rule::SaberKill, "Padawan"},
+      {"Padawan received a kick from Bob", Rule::Kick, "Padawan"},
+      {"Padawan was kicked", Rule::Kick, ""},  // the kick's marker is "received"
+      {"Waswas was sabered by Bob", Rule::SaberKill, "Wa"},
+      {"wasp was sabered by Bob", Rule::SaberKill, ""},
+      {"Xwas was sabered by Bob", Rule::SaberKill, ""},
+      {"XYwas was sabered by Bob", Rule::SaberKill, "X"},
+      {"killed by Bob", Rule::SaberKill, ""},
+      {"x;quit; was sabered by Name", Rule::SaberKill, "x;quit;"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(victimText(c.line, c.rule), c.victim) << c.line;
+}
+
+TEST(Rules, EchoedNameLiesBetweenTheValueMarkers) {
+  struct Case {
+    std::string line;
+    std::optional<std::string> name;
+  };
+  const std::vector<Case> cases{
+      {"\"name\" is:\"Bob^7\" default:\"Padawan^7\"", "Bob^7"},
+      {"\"name\" is:\"\" default:\"Padawan^7\"", ""},
+      {"\"name\" is:\"Bob^7\"", std::nullopt},
+      {"\"name\" is:\" default:\"x\"", std::nullopt},  // the end overlaps the start
+      {"\"name\" is:x\" default:\"y\"", "me\" is:x"},  // no value start: from the 4th character
+      {"ab\" default:", std::nullopt},
+      {"\"name\" is:\"a\" default:\"b\" default:\"c\"", "a"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(echoedName(c.line), c.name) << c.line;
+}
+
+TEST(Rules, CommandSafeTextLosesSeparatorsQuotesAndLineBreaks) {
+  EXPECT_EQ(commandSafe("x;quit;\"a\"\r\nb^1 c"), "xquitab^1 c");
+  EXPECT_EQ(commandSafe(";;\"\r\n"), "");
+}
+
+}  // namespace
+}  // namespace orvanta

@@ -1,0 +1,449 @@
+// The Win32 platform services against the real system (run under Wine).
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/game_launch.h"
+#include "app/win32/program_folder.h"
+#include "app/win32/registry_settings.h"
+#include "app/win32/win32_process_host.h"
+#include "watcher/win32/win32_clock.h"
+#include "watcher/win32/win32_profile_file.h"
+#include "watcher/win32/win32_regional.h"
+
+namespace orvanta {
+namespace {
+
+std::string uniqueName(const std::string& stem) {
+  static int counter = 0;
+  return stem + " " + std::to_string(GetCurrentProcessId()) + "." + std::to_string(++counter);
+}
+
+void removeTree(const std::string& folder) {
+  WIN32_FIND_DATAA entry;
+  HANDLE search = FindFirstFileA((folder + "\\*").c_str(), &entry);
+  if (search != INVALID_HANDLE_VALUE) {
+    do {
+      const std::string name = entry.cFileName;
+      if (name == "." || name == "..") continue;
+      const std::string path = folder + "\\" + name;
+      if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+        removeTree(path);
+      } else {
+        DeleteFileA(path.c_str());
+      }
+    } while (FindNextFileA(search, &entry));
+    FindClose(search);
+  }
+  RemoveDirectoryA(folder.c_str());
+}
+
+// A fresh folder whose name holds blanks, removed with everything in it.
+class TemporaryFolder {
+ public:
+  TemporaryFolder() {
+    char base[MAX_PATH + 1];
+    GetTempPathA(sizeof base, base);
+    path_ = std::string(base) + uniqueName("orvanta platform");
+    CreateDirectoryA(path_.c_str(), nullptr);
+  }
+  ~TemporaryFolder() { removeTree(path_); }
+  TemporaryFolder(const TemporaryFolder&) = delete;
+  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+  const std::string& path() const { return path_; }
+  std::string file(const std::string& name) const { return path_ + "\\" + name; }
+
+ private:
+  std::string path_;
+};
+
+std::optional<std::string> fileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// ---- settings in the registry
+
+class RegistrySettingsTest : public ::testing::Test {
+ protected:
+  void TearDown() override { RegDeleteTreeA(HKEY_CURRENT_USER, ("Software\\" + application).c_str()); }
+
+  // What the registry itself holds, bypassing the class under test.
+  std::optional<std::pair<DWORD, std::string>> rawValue(const std::string& section, const std::string& key) {
+    const std::string path = "Software\\" + application + "\\" + section;
+    char data[4096];
+    DWORD size = sizeof data;
+    DWORD type = 0;
+    if (RegGetValueA(HKEY_CURRENT_USER, path.c_str(), key.c_str(), RRF_RT_ANY, &type, data, &size) != ERROR_SUCCESS) {
+      return std::nullopt;
+    }
+    return std::make_pair(type, std::string(data, size));
+  }
+
+  std::string application = uniqueName("Orvanta.PlatformTest");
+  RegistrySettings store{application};
+};
+
+TEST_F(RegistrySettingsTest, StoresEachKeyAsAStringValueOfItsSection) {
+  struct Case {
+    const char* section;
+    const char* key;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"program", "kills", "0"},
+      {"program", "name", "^1Padawan [x]"},
+      {"program", "refresh", " "},
+      {"messages", "sabermsg", "^3%n^1,You are the ^5%s^1 person i have killed."},
+      {"messages", "kickmsg", ""},
+      {"messages", "ansi", "\xFB\xFE\xE9\xA0"},
+      {"messages", "long", std::string(3000, 'k')},
+  };
+  for (const Case& c : cases) ASSERT_TRUE(store.writeSetting(c.section, c.key, c.text)) << c.key;
+  for (const Case& c : cases) {
+    EXPECT_EQ(store.readSetting(c.section, c.key), c.text) << c.key;
+    EXPECT_EQ(rawValue(c.section, c.key), std::make_pair(DWORD{REG_SZ}, c.text + '\0')) << c.key;
+  }
+}
+
+TEST_F(RegistrySettingsTest, AWriteReplacesTheValue) {
+  ASSERT_TRUE(store.writeSetting("program", "kills", "12"));
+  ASSERT_TRUE(store.writeSetting("program", "kills", "3"));
+  EXPECT_EQ(store.readSetting("program", "kills"), "3");
+}
+
+TEST_F(RegistrySettingsTest, WhatWasNeverStoredReadsAsEmpty) {
+  EXPECT_EQ(store.readSetting("program", "kills"), "");
+  ASSERT_TRUE(store.writeSetting("program", "name", "Bob"));
+  EXPECT_EQ(store.readSetting("program", "kills"), "");
+  EXPECT_EQ(store.readSetting("messages", "sabermsg"), "");
+}
+
+TEST_F(RegistrySettingsTest, AValueThatIsNotTextCannotBeRead) {
+  const DWORD number = 7;
+  ASSERT_EQ(RegSetKeyValueA(HKEY_CURRENT_USER, ("Software\\" + application + "\\program").c_str(), "kills",
+                            REG_DWORD, &number, sizeof number),
+            ERROR_SUCCESS);
+  EXPECT_EQ(store.readSetting("program", "kills"), std::nullopt);
+}
+
+// ---- the per-victim profile file
+
+class ProfileFileTest : public ::testing::Test {
+ protected:
+  TemporaryFolder folder;
+  std::string path = folder.file("skarvel.dll");
+  Win32ProfileFile file{path};
+};
+
+TEST_F(ProfileFileTest, WritesAnsiSectionsThatReadBack) {
+  file.writeIni("Bob", "kills", "2");
+  file.writeIni("\xFB" "AB\xFE" "Cd", "kills", "1");
+  file.writeIni("\xFB" "AB\xFE" "Cd", "kills", "3");
+
+  EXPECT_EQ(fileBytes(path), "[Bob]\r\nkills=2\r\n[\xFB" "AB\xFE" "Cd]\r\nkills=3\r\n");
+  EXPECT_EQ(file.readIni("Bob", "kills"), "2");
+  EXPECT_EQ(file.readIni("\xFB" "AB\xFE" "Cd", "kills"), "3");
+}
+
+TEST(ProfileFileEmptySection, LeavesTheOtherSectionsAlone) {
+  // Where the empty section goes is the system's business (Wine keeps its keys
+  // above the first header); the named sections must stay as they were.
+  struct Write {
+    const char* section;
+    const char* value;
+  };
+  const std::vector<std::vector<Write>> orders = {
+      {{"Bob", "2"}, {"", "1"}, {"Al", "5"}, {"", "2"}},
+      {{"", "1"}, {"Bob", "2"}, {"", "2"}, {"Al", "5"}},
+  };
+  for (const std::vector<Write>& order : orders) {
+    TemporaryFolder folder;
+    const std::string path = folder.file("skarvel.dll");
+    Win32ProfileFile file(path);
+    for (const Write& write : order) file.writeIni(write.section, "kills", write.value);
+
+    EXPECT_EQ(file.readIni("", "kills"), "2");
+    EXPECT_EQ(file.readIni("Bob", "kills"), "2");
+    EXPECT_EQ(file.readIni("Al", "kills"), "5");
+    const std::string bytes = fileBytes(path).value_or("");
+    EXPECT_NE(bytes.find("[Bob]\r\nkills=2\r\n["), std::string::npos) << bytes;
+    EXPECT_NE(bytes.find("[Al]\r\nkills=5\r\n"), std::string::npos) << bytes;
+    EXPECT_EQ(bytes.find("kills=1"), std::string::npos) << bytes;
+  }
+}
+
+TEST_F(ProfileFileTest, NothingStoredReadsAsEmpty) {
+  EXPECT_EQ(file.readIni("Bob", "kills"), "");
+  EXPECT_FALSE(fileBytes(path).has_value());
+  file.writeIni("Bob", "deaths", "4");
+  EXPECT_EQ(file.readIni("Bob", "kills"), "");
+  EXPECT_EQ(file.readIni("Al", "kills"), "");
+}
+
+TEST_F(ProfileFileTest, LongValuesAreCutTo254Characters) {
+  const std::string value(300, '7');
+  file.writeIni("Bob", "kills", value);
+  EXPECT_EQ(file.readIni("Bob", "kills"), value.substr(0, 254));
+}
+
+TEST(ProfileFileUnreachable, ReadsGiveEmptyAndWritesDoNothing) {
+  TemporaryFolder folder;
+  const std::string path = folder.file("missing folder\\skarvel.dll");
+  Win32ProfileFile file(path);
+  file.writeIni("Bob", "kills", "2");
+  EXPECT_EQ(file.readIni("Bob", "kills"), "");
+  EXPECT_FALSE(fileBytes(path).has_value());
+}
+
+// ---- starting the game
+
+// One start of the stub game, as it wrote it down.
+struct LaunchRecord {
+  std::map<std::string, std::string> fields;
+  const std::string& operator[](const std::string& name) { return fields[name]; }
+};
+
+std::optional<LaunchRecord> waitForRecord(const std::string& path) {
+  // The stub runs on its own; give it time to start under a busy Wine.
+  for (int attempt = 0; attempt < 1500; ++attempt) {
+    if (std::optional<std::string> text = fileBytes(path)) {
+      LaunchRecord record;
+      std::istringstream lines(*text);
+      std::string line;
+      while (std::getline(lines, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const std::size_t colon = line.find(": ");
+        if (colon != std::string::npos) record.fields[line.substr(0, colon)] = line.substr(colon + 2);
+      }
+      return record;
+    }
+    Sleep(20);
+  }
+  return std::nullopt;
+}
+
+// Whether any handle of this process names the given process or thread.
+// Handle values are small multiples of 4, so trying each one in turn finds them all.
+bool holdsHandleOf(DWORD processId, DWORD threadId) {
+  for (std::uintptr_t value = 4; value < 0x10000; value += 4) {
+    HANDLE handle = reinterpret_cast<HANDLE>(value);
+    if (GetProcessId(handle) == processId || GetThreadId(handle) == threadId) return true;
+  }
+  return false;
+}
+
+class GameLaunchTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_NE(GetFileAttributesA(stubGame.c_str()), INVALID_FILE_ATTRIBUTES) << "build stub-jk2mp first";
+    SetEnvironmentVariableA("ORVANTA_STUB_RECORD", recordPath.c_str());
+  }
+  void TearDown() override {
+    SetEnvironmentVariableA("ORVANTA_STUB_RECORD", nullptr);
+    SetEnvironmentVariableA("ORVANTA_STUB_HOLD", nullptr);
+  }
+
+  TemporaryFolder scratch;
+  std::string recordPath = scratch.file("launch record.txt");
+  // The stub is built beside this test, as the game lies beside the program.
+  std::string stubGame = programFolder() + "\\jk2mp.exe";
+};
+
+TEST_F(GameLaunchTest, StartsTheGameMinimizedWithTheArgumentsAsGiven) {
+  struct Case {
+    const char* name;
+    bool folderWithBlank;
+    const char* arguments;
+  };
+  const Case cases[] = {
+      {"beside the program", false, "+connect 10.0.0.1:28070"},
+      {"folder with blanks", true, "+set name \"A  B\" \"\" \\\"x\\\" \t end "},
+      {"ansi text", true, "+name \xFB\xFE"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DeleteFileA(recordPath.c_str());
+    TemporaryFolder gameFolder;
+    std::string folder = programFolder();
+    std::unique_ptr<Win32ProcessHost> host;
+    if (c.folderWithBlank) {
+      folder = gameFolder.path();
+      ASSERT_TRUE(CopyFileA(stubGame.c_str(), (folder + "\\jk2mp.exe").c_str(), FALSE));
+      host = std::make_unique<Win32ProcessHost>(folder, uniqueName("Local\\Orvanta.PlatformTest"));
+    } else {
+      host = std::make_unique<Win32ProcessHost>();
+    }
+
+    ASSERT_TRUE(host->launchGame(c.arguments));
+    std::optional<LaunchRecord> record = waitForRecord(recordPath);
+    ASSERT_TRUE(record.has_value()) << "the game never ran";
+    EXPECT_EQ((*record)["command-line"], gameCommandLine(folder + "\\jk2mp.exe", c.arguments));
+    EXPECT_EQ((*record)["show-window"], std::to_string(SW_SHOWMINIMIZED));
+    EXPECT_EQ((*record)["flags"], "0x00000001");  // STARTF_USESHOWWINDOW alone
+    EXPECT_EQ((*record)["working-directory"], folder);
+    if (c.folderWithBlank) {
+      // Let the copied stub end before its folder goes.
+      for (int attempt = 0; attempt < 250 && !DeleteFileA((folder + "\\jk2mp.exe").c_str()); ++attempt) Sleep(20);
+    }
+  }
+}
+
+TEST_F(GameLaunchTest, DoesNotWaitForTheGameAndKeepsNoHandleOfIt) {
+  Win32ProcessHost host(programFolder(), uniqueName("Local\\Orvanta.PlatformTest"));
+  const std::string holdName = uniqueName("Orvanta.PlatformTest.Hold");
+  HANDLE hold = CreateEventA(nullptr, TRUE, FALSE, holdName.c_str());
+  ASSERT_NE(hold, nullptr);
+  SetEnvironmentVariableA("ORVANTA_STUB_HOLD", holdName.c_str());
+
+  ASSERT_TRUE(host.launchGame("+connect x"));
+  // The stub waits for this before it ends: a launcher that waited for the
+  // game would only get here after the stub had given up.
+  SetEvent(hold);
+
+  std::optional<LaunchRecord> record = waitForRecord(recordPath);
+  CloseHandle(hold);
+  ASSERT_TRUE(record.has_value()) << "the game never ran";
+  EXPECT_EQ((*record)["released"], "yes");
+  EXPECT_FALSE(holdsHandleOf(std::stoul((*record)["process-id"]), std::stoul((*record)["thread-id"])));
+}
+
+int visibleTopLevelWindows() {
+  int count = 0;
+  EnumWindows(
+      [](HWND window, LPARAM counter) -> BOOL {
+        if (IsWindowVisible(window)) ++*reinterpret_cast<int*>(counter);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&count));
+  return count;
+}
+
+TEST_F(GameLaunchTest, AMissingGameFailsQuietly) {
+  TemporaryFolder empty;
+  Win32ProcessHost host(empty.path(), uniqueName("Local\\Orvanta.PlatformTest"));
+  const int windowsBefore = visibleTopLevelWindows();
+  EXPECT_FALSE(host.launchGame("+connect x"));
+  EXPECT_EQ(visibleTopLevelWindows(), windowsBefore);
+}
+
+// ---- one copy at a time
+
+TEST(SingleInstance, TheFirstHolderIsAloneUntilItEnds) {
+  const std::string name = uniqueName("Local\\Orvanta.PlatformTest");
+  {
+    Win32ProcessHost first(programFolder(), name);
+    EXPECT_FALSE(first.anotherCopyRunning());
+    EXPECT_FALSE(first.anotherCopyRunning()) << "its own mutex is no other copy";
+    Win32ProcessHost second(programFolder(), name);
+    EXPECT_TRUE(second.anotherCopyRunning());
+  }
+  Win32ProcessHost later(programFolder(), name);
+  EXPECT_FALSE(later.anotherCopyRunning());
+}
+
+TEST(SingleInstance, TheProgramHoldsItsMutexInTheUserSession) {
+  Win32ProcessHost host;
+  host.anotherCopyRunning();
+  HANDLE held = OpenMutexA(SYNCHRONIZE, FALSE, "Local\\Orvanta.SingleInstance");
+  EXPECT_NE(held, nullptr);
+  if (held != nullptr) CloseHandle(held);
+}
+
+// ---- program folder, regional formats, clock
+
+TEST(ProgramFolder, IsTheFolderOfTheRunningExe) {
+  const std::string folder = programFolder();
+  ASSERT_FALSE(folder.empty());
+  EXPECT_NE(folder.back(), '\\');
+  EXPECT_NE(GetFileAttributesA((folder + "\\orvanta_platform_tests.exe").c_str()), INVALID_FILE_ATTRIBUTES) << folder;
+}
+
+TEST(TimeOfDay, IsTheUsersTimeFormatOfNow) {
+  auto systemText = [] {
+    char text[128];
+    const int length = GetTimeFormatA(LOCALE_USER_DEFAULT, 0, nullptr, nullptr, text, sizeof text);
+    return std::string(text, length > 0 ? length - 1 : 0);
+  };
+  Win32TimeOfDay time;
+  const std::string before = systemText();
+  const std::string now = time.now();
+  const std::string after = systemText();
+  EXPECT_FALSE(now.empty());
+  EXPECT_TRUE(now == before || now == after) << before << " / " << now << " / " << after;
+}
+
+// Changes the user's regional settings for one test and puts them back.
+class UserNumberFormatTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    saved_[LOCALE_SDECIMAL] = current(LOCALE_SDECIMAL);
+    saved_[LOCALE_STHOUSAND] = current(LOCALE_STHOUSAND);
+  }
+  void TearDown() override {
+    for (const auto& [type, text] : saved_) SetLocaleInfoW(LOCALE_USER_DEFAULT, type, text.c_str());
+  }
+  static std::wstring current(LCTYPE type) {
+    wchar_t text[16] = {};
+    GetLocaleInfoW(LOCALE_USER_DEFAULT, type, text, 16);
+    return text;
+  }
+
+ private:
+  std::map<LCTYPE, std::wstring> saved_;
+};
+
+TEST_F(UserNumberFormatTest, SeparatorsComeInTheAnsiCodePage) {
+  if (GetACP() != 1252) GTEST_SKIP() << "expectations are for Windows-1252";
+  struct Case {
+    const wchar_t* decimal;
+    const wchar_t* group;
+    const char* ansiDecimal;
+    const char* ansiGroup;
+  };
+  const Case cases[] = {
+      {L".", L",", ".", ","},
+      {L",", L".", ",", "."},
+      {L",", L"\u00A0", ",", "\xA0"},
+      {L",", L"\u202F", ",", ""},  // no such character in the code page
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, c.decimal));
+    ASSERT_TRUE(SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_STHOUSAND, c.group));
+    const NumberFormat format = userNumberFormat();
+    EXPECT_EQ(format.decimalSeparator, c.ansiDecimal);
+    EXPECT_EQ(format.groupSeparator, c.ansiGroup) << "group " << c.ansiGroup;
+  }
+}
+
+TEST(BracketReplacements, AreTheAnsiBytesOfTheTwoLetters) {
+  if (GetACP() != 1252) GTEST_SKIP() << "expectations are for Windows-1252";
+  const BracketReplacements replacements = ansiBracketReplacements();
+  EXPECT_EQ(replacements.open, "\xFB");
+  EXPECT_EQ(replacements.close, "\xFE");
+}
+
+TEST(Clock, ReadsTheSystemTickCounter) {
+  Win32Clock clock;
+  const ULONGLONG before = GetTickCount64();
+  const std::uint64_t now = clock.milliseconds();
+  const ULONGLONG after = GetTickCount64();
+  EXPECT_GE(now, before);
+  EXPECT_LE(now, after);
+}
+
+}  // namespace
+}  // namespace orvanta

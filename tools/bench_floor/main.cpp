@@ -1,0 +1,88 @@
+// The floor of the whole-process benchmark: a program that does nothing on its
+// 10 ms timer but the two reading messages of a watcher tick, sent to the console
+// log found as the bridge finds it. Whatever the real program costs above this
+// is its own.
+//
+// bench-floor [--seconds <n>] [--worker]
+//   --seconds <n>   stop after n seconds (default: run until ended) and print the
+//                   ticks done and the characters read
+//   --worker        send through the program's worker-thread messaging instead of
+//                   calling SendMessageA directly, to price that hand-over
+
+#include <windows.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "console/win32/win32_window_messaging.h"
+
+namespace {
+
+constexpr UINT kTickMs = 10;
+
+struct Floor {
+  std::unique_ptr<orvanta::Win32WindowMessaging> worker;
+  DWORD stopAfterMs = 0;
+  DWORD started = 0;
+  unsigned long long ticks = 0;
+  unsigned long long charactersRead = 0;
+};
+
+Floor floorState;
+
+HWND locateLog() {
+  HWND frame = FindWindowA("JK2MP WinConsole", nullptr);
+  if (!frame) return nullptr;
+  HWND inputLine = FindWindowExA(frame, nullptr, "edit", nullptr);
+  return FindWindowExA(frame, inputLine, "edit", nullptr);
+}
+
+std::size_t readDirectly() {
+  HWND log = locateLog();
+  const LRESULT length = SendMessageA(log, WM_GETTEXTLENGTH, 0, 0);
+  std::string buffer(static_cast<std::size_t>(length) + 1, ' ');
+  SendMessageA(log, WM_GETTEXT, buffer.size(), reinterpret_cast<LPARAM>(buffer.data()));
+  return static_cast<std::size_t>(length);
+}
+
+std::size_t readThroughWorker(orvanta::Win32WindowMessaging& windows) {
+  const orvanta::WindowHandle frame = windows.findWindow("JK2MP WinConsole");
+  const orvanta::WindowHandle log = windows.findChild(frame, windows.findChild(frame, 0, "edit"), "edit");
+  const std::optional<long> length = windows.getTextLength(log);
+  if (!length || *length < 0) return 0;
+  const std::optional<std::string> text = windows.getText(log, static_cast<std::size_t>(*length) + 1);
+  return text ? text->size() : 0;
+}
+
+void CALLBACK onTick(HWND, UINT, UINT_PTR, DWORD) {
+  floorState.charactersRead += floorState.worker ? readThroughWorker(*floorState.worker) : readDirectly();
+  ++floorState.ticks;
+  if (floorState.stopAfterMs != 0 && GetTickCount() - floorState.started >= floorState.stopAfterMs) {
+    PostQuitMessage(0);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--worker") == 0) {
+      floorState.worker = std::make_unique<orvanta::Win32WindowMessaging>();
+    } else if (std::strcmp(argv[i], "--seconds") == 0 && i + 1 < argc) {
+      floorState.stopAfterMs = static_cast<DWORD>(std::strtoul(argv[++i], nullptr, 10) * 1000);
+    } else {
+      std::fprintf(stderr, "usage: bench-floor [--seconds <n>] [--worker]\n");
+      return 2;
+    }
+  }
+  floorState.started = GetTickCount();
+  SetTimer(nullptr, 0, kTickMs, onTick);
+  MSG message;
+  while (GetMessageA(&message, nullptr, 0, 0) > 0) DispatchMessageA(&message);
+  std::printf("ticks %llu, characters read %llu\n", floorState.ticks, floorState.charactersRead);
+  return 0;
+}

@@ -1,0 +1,28 @@
+#pragma once
+// How the game's console turns printed text into the text of its log.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace orvanta::standin {
+
+// The text as the log shows it: colour codes ("^" and a letter or digit) dropped,
+// every line break written as CR LF.
+std::string consoleText(std::string_view printed);
+
+// The log appends until the characters printed since it last started afresh
+// pass its limit; the print that passes it replaces the whole log instead.
+// Emptying the log from outside does not reset the count.
+class PrintBudget {
+ public:
+  static constexpr std::size_t kLimit = 32767;
+
+  // Counts a print of `length` characters; true when it must replace the log.
+  bool startsAfresh(std::size_t length);
+
+ private:
+  std::size_t printed_ = 0;
+};
+
+}  // namespace orvanta::standin

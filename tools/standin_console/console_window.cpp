@@ -1,0 +1,229 @@
+#include "standin_console/console_window.h"
+
+#include <utility>
+
+#include "standin_console/console_command.h"
+
+namespace orvanta::standin {
+
+namespace {
+
+constexpr UINT kRunCommand = WM_APP + 1;
+constexpr UINT_PTR kScriptTimer = 1;
+constexpr UINT_PTR kExitTimer = 2;
+constexpr UINT_PTR kFirstChatTimer = 100;
+constexpr int kPrintButton = 10;
+// A chat line comes back from the server about one network round trip later.
+constexpr UINT kChatDelayMs = 50;
+constexpr int kClientWidth = 640;
+constexpr int kClientHeight = 420;
+
+std::string windowText(HWND window) {
+  std::string text(static_cast<std::size_t>(GetWindowTextLengthA(window)) + 1, '\0');
+  text.resize(static_cast<std::size_t>(GetWindowTextA(window, text.data(), static_cast<int>(text.size()))));
+  return text;
+}
+
+HWND createChild(HWND parent, const char* className, DWORD style, int x, int y, int width, int height,
+                 HMENU id = nullptr) {
+  return CreateWindowExA(0, className, "", WS_CHILD | WS_VISIBLE | style, x, y, width, height, parent, id,
+                         GetModuleHandleA(nullptr), nullptr);
+}
+
+}  // namespace
+
+ConsoleWindow::ConsoleWindow(const StandinOptions& options, GameScript script)
+    : options_(options),
+      script_(std::move(script)),
+      transcript_(options.transcriptPath),
+      started_(std::chrono::steady_clock::now()),
+      nextChatTimer_(kFirstChatTimer) {
+  if (!options_.transcriptPath.empty() && !transcript_.isOpen()) {
+    options_.problems.push_back("cannot write the transcript " + options_.transcriptPath);
+  }
+}
+
+bool ConsoleWindow::open(HINSTANCE instance, int showCommand) {
+  WNDCLASSA windowClass = {};
+  windowClass.lpfnWndProc = frameProc;
+  windowClass.hInstance = instance;
+  windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
+  windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+  windowClass.lpszClassName = kConsoleWindowClass;
+  if (!RegisterClassA(&windowClass)) return false;
+
+  const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+  RECT bounds = {0, 0, kClientWidth, kClientHeight};
+  AdjustWindowRect(&bounds, style, FALSE);
+  CreateWindowExA(0, kConsoleWindowClass, options_.title.c_str(), style, CW_USEDEFAULT, CW_USEDEFAULT,
+                  bounds.right - bounds.left, bounds.bottom - bounds.top, nullptr, nullptr, instance, this);
+  if (!frame_) return false;
+  ShowWindow(frame_, showCommand);
+
+  for (const std::string& problem : options_.problems) print("standin: " + problem + "\n");
+  for (const std::string& problem : script_.problems) print("standin: script " + problem + "\n");
+  if (!script_.lines.empty()) SetTimer(frame_, kScriptTimer, script_.lines.front().delayMs, nullptr);
+  if (options_.exitAfterMs) SetTimer(frame_, kExitTimer, *options_.exitAfterMs, nullptr);
+  return true;
+}
+
+void ConsoleWindow::print(std::string_view text) {
+  const std::string shown = consoleText(text);
+  if (budget_.startsAfresh(shown.size())) {
+    SendMessageA(log_, EM_SETSEL, 0, -1);
+  } else {
+    const int end = GetWindowTextLengthA(log_);
+    SendMessageA(log_, EM_SETSEL, static_cast<WPARAM>(end), end);
+  }
+  SendMessageA(log_, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(shown.c_str()));
+  SendMessageA(log_, EM_SCROLLCARET, 0, 0);
+}
+
+LRESULT CALLBACK ConsoleWindow::frameProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    auto* self = static_cast<ConsoleWindow*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
+    self->frame_ = window;
+    SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+  }
+  auto* self = reinterpret_cast<ConsoleWindow*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+  return self ? self->handle(message, wParam, lParam) : DefWindowProcA(window, message, wParam, lParam);
+}
+
+// Both single-line boxes act on Enter; the edit control would only beep.
+LRESULT CALLBACK ConsoleWindow::editProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  auto* self = reinterpret_cast<ConsoleWindow*>(GetWindowLongPtrA(GetParent(window), GWLP_USERDATA));
+  if (message == WM_CHAR && wParam == 13) {
+    if (window == self->inputLine_) self->takeInputLine();
+    else self->takePrintBox();
+    return 0;
+  }
+  return CallWindowProcA(self->editDefault_, window, message, wParam, lParam);
+}
+
+LRESULT ConsoleWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_CREATE:
+      createControls();
+      return 0;
+    case WM_COMMAND:
+      if (LOWORD(wParam) == kPrintButton && HIWORD(wParam) == BN_CLICKED) takePrintBox();
+      return 0;
+    case WM_TIMER:
+      onTimer(wParam);
+      return 0;
+    case kRunCommand:
+      runNextCommand();
+      return 0;
+    case WM_DESTROY:
+      PostQuitMessage(0);
+      return 0;
+    default:
+      return DefWindowProcA(frame_, message, wParam, lParam);
+  }
+}
+
+void ConsoleWindow::createControls() {
+  // The game's order: the first "edit" child is the input line, the next the log.
+  inputLine_ = createChild(frame_, "edit", WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, 8, 346, 624, 22);
+  log_ = createChild(frame_, "edit",
+                     WS_BORDER | WS_VSCROLL | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL, 8, 8,
+                     624, 330);
+  HWND printLabel = createChild(frame_, "static", SS_RIGHT, 8, 391, 40, 16);
+  SetWindowTextA(printLabel, "Print:");
+  printBox_ = createChild(frame_, "edit", WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, 54, 388, 494, 22);
+  HWND printButton = createChild(frame_, "button", WS_TABSTOP | BS_PUSHBUTTON, 556, 388, 76, 22,
+                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(kPrintButton)));
+  SetWindowTextA(printButton, "Print");
+
+  SendMessageA(log_, EM_SETLIMITTEXT, PrintBudget::kLimit, 0);
+  const auto fixedFont = reinterpret_cast<WPARAM>(GetStockObject(ANSI_FIXED_FONT));
+  for (HWND box : {inputLine_, log_, printBox_}) SendMessageA(box, WM_SETFONT, fixedFont, FALSE);
+  const auto guiFont = reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT));
+  for (HWND control : {printLabel, printButton}) SendMessageA(control, WM_SETFONT, guiFont, FALSE);
+
+  editDefault_ = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrA(inputLine_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(editProc)));
+  SetWindowLongPtrA(printBox_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(editProc));
+  SetFocus(inputLine_);
+}
+
+// As the game does: the line is taken and echoed at once, the command runs
+// afterwards from the message loop, so a command that hangs blocks the next
+// message rather than this one.
+void ConsoleWindow::takeInputLine() {
+  std::string command = windowText(inputLine_);
+  SetWindowTextA(inputLine_, "");
+  transcript_.record(elapsedMs(), command);
+  print("]" + command + "\n");
+  pendingCommands_.push_back(std::move(command));
+  PostMessageA(frame_, kRunCommand, 0, 0);
+}
+
+void ConsoleWindow::takePrintBox() {
+  const std::string line = windowText(printBox_);
+  SetWindowTextA(printBox_, "");
+  print(line + "\n");
+}
+
+void ConsoleWindow::runNextCommand() {
+  if (pendingCommands_.empty()) return;
+  const ConsoleCommand command = parseCommand(pendingCommands_.front());
+  pendingCommands_.pop_front();
+  switch (command.kind) {
+    case CommandKind::Say: {
+      const UINT_PTR timer = nextChatTimer_++;
+      pendingChat_[timer] = chatLine(options_.playerName, command.argument);
+      SetTimer(frame_, timer, kChatDelayMs, nullptr);
+      break;
+    }
+    case CommandKind::Echo:
+      print(command.argument + "\n");
+      break;
+    case CommandKind::Name:
+      if (command.argument.empty()) {
+        print(nameEchoLine(options_.playerName) + "\n");
+      } else {
+        print(options_.playerName + "^7 renamed to " + command.argument + "\n");
+        options_.playerName = command.argument;
+      }
+      break;
+    case CommandKind::Hang:
+      Sleep(command.milliseconds);
+      break;
+    case CommandKind::Quit:
+      DestroyWindow(frame_);
+      break;
+    case CommandKind::Other:
+      break;
+  }
+}
+
+void ConsoleWindow::onTimer(UINT_PTR id) {
+  if (id == kScriptTimer) {
+    playScript();
+  } else if (id == kExitTimer) {
+    DestroyWindow(frame_);
+  } else if (auto chat = pendingChat_.find(id); chat != pendingChat_.end()) {
+    KillTimer(frame_, id);
+    print(chat->second + "\n");
+    pendingChat_.erase(chat);
+  }
+}
+
+// Prints the line that is due and every one after it without a delay of its own.
+void ConsoleWindow::playScript() {
+  KillTimer(frame_, kScriptTimer);
+  do {
+    print(script_.lines[nextScriptLine_++].text + "\n");
+  } while (nextScriptLine_ < script_.lines.size() && script_.lines[nextScriptLine_].delayMs == 0);
+  if (nextScriptLine_ < script_.lines.size()) {
+    SetTimer(frame_, kScriptTimer, script_.lines[nextScriptLine_].delayMs, nullptr);
+  }
+}
+
+unsigned long long ConsoleWindow::elapsedMs() const {
+  return static_cast<unsigned long long>(
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started_).count());
+}
+
+}  // namespace orvanta::standin

@@ -1,0 +1,62 @@
+#pragma once
+// The stand-in's window: a console of the game's window class with its input line
+// and log, plus a print box for lines typed by hand.
+
+#include <windows.h>
+
+#include <chrono>
+#include <deque>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "standin_console/console_text.h"
+#include "standin_console/game_script.h"
+#include "standin_console/options.h"
+#include "standin_console/transcript.h"
+
+namespace orvanta::standin {
+
+inline constexpr const char* kConsoleWindowClass = "JK2MP WinConsole";
+
+class ConsoleWindow {
+ public:
+  ConsoleWindow(const StandinOptions& options, GameScript script);
+  ConsoleWindow(const ConsoleWindow&) = delete;
+  ConsoleWindow& operator=(const ConsoleWindow&) = delete;
+
+  // Registers the class and shows the window; false when either fails.
+  bool open(HINSTANCE instance, int showCommand);
+  // Prints raw game output, as the game's console does.
+  void print(std::string_view text);
+
+ private:
+  static LRESULT CALLBACK frameProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  static LRESULT CALLBACK editProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
+  void createControls();
+  void takeInputLine();
+  void takePrintBox();
+  void runNextCommand();
+  void onTimer(UINT_PTR id);
+  void playScript();
+  unsigned long long elapsedMs() const;
+
+  StandinOptions options_;
+  GameScript script_;
+  std::size_t nextScriptLine_ = 0;
+  Transcript transcript_;
+  PrintBudget budget_;
+  std::chrono::steady_clock::time_point started_;
+  std::deque<std::string> pendingCommands_;
+  std::map<UINT_PTR, std::string> pendingChat_;
+  UINT_PTR nextChatTimer_;
+
+  HWND frame_ = nullptr;
+  HWND inputLine_ = nullptr;
+  HWND log_ = nullptr;
+  HWND printBox_ = nullptr;
+  WNDPROC editDefault_ = nullptr;
+};
+
+}  // namespace orvanta::standin

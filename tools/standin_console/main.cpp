@@ -1,0 +1,62 @@
+// The stand-in for the game's console window, for tests and the demo.
+//
+// standin-console [options]
+//   --name <player>       the player name the console speaks with in chat ("Padawan")
+//   --script <file>       a game to replay: timed console lines (format in game_script.h)
+//   --transcript <file>   record every command received, "<ms>\t<command>" per line
+//   --title <text>        the window title ("Stand-in game console")
+//   --exit-after <ms>     close by itself after that many milliseconds
+//
+// Commands it acts on (typed into its input line, in any letter case):
+//   say <text>    "<player>: <text>" in the log about 50 ms later
+//   echo <text>   prints <text>
+//   name          prints the name echo; "name <new>" renames the player
+//   hang <ms>     its window thread sleeps that long, as a game loading a map does
+//   quit          closes the console
+// Every other command is only echoed ("]" + command) and recorded.
+// Lines typed into the print box below the input line are printed as they are.
+
+#include <windows.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "standin_console/console_window.h"
+#include "standin_console/game_script.h"
+#include "standin_console/options.h"
+
+namespace {
+
+using orvanta::standin::GameScript;
+
+GameScript readScript(const std::string& path) {
+  if (path.empty()) return {};
+  std::ifstream file(path, std::ios::binary);
+  if (!file) {
+    GameScript unreadable;
+    unreadable.problems.push_back("cannot read " + path);
+    return unreadable;
+  }
+  std::ostringstream text;
+  text << file.rdbuf();
+  return orvanta::standin::parseGameScript(text.str());
+}
+
+}  // namespace
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
+  const std::vector<std::string> args(__argv + (__argc > 0 ? 1 : 0), __argv + __argc);
+  const orvanta::standin::StandinOptions options = orvanta::standin::parseOptions(args);
+  orvanta::standin::ConsoleWindow console(options, readScript(options.scriptPath));
+  if (!console.open(instance, showCommand)) return 1;
+
+  MSG message;
+  while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+    TranslateMessage(&message);
+    DispatchMessageA(&message);
+  }
+  return 0;
+}

@@ -1,0 +1,38 @@
+#include "standin_console/options.h"
+
+#include <cstddef>
+
+#include "standin_console/milliseconds.h"
+
+namespace orvanta::standin {
+
+StandinOptions parseOptions(const std::vector<std::string>& args) {
+  StandinOptions options;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& option = args[i];
+    std::string* text = nullptr;
+    if (option == "--name") text = &options.playerName;
+    else if (option == "--script") text = &options.scriptPath;
+    else if (option == "--transcript") text = &options.transcriptPath;
+    else if (option == "--title") text = &options.title;
+    else if (option != "--exit-after") {
+      options.problems.push_back("unknown option " + option);
+      continue;
+    }
+    if (i + 1 == args.size()) {
+      options.problems.push_back("no value after " + option);
+      break;
+    }
+    const std::string& value = args[++i];
+    if (text) {
+      *text = value;
+    } else if (const std::optional<unsigned> ms = parseMilliseconds(value)) {
+      options.exitAfterMs = ms;
+    } else {
+      options.problems.push_back("not a number of milliseconds: " + option + " " + value);
+    }
+  }
+  return options;
+}
+
+}  // namespace orvanta::standin
