@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -103,6 +104,9 @@ struct LogCase {
   std::vector<std::string> printed;
   std::string log;
 };
+
+// Keeps test listings readable: the case's name, not a dump of its bytes.
+void PrintTo(const LogCase& logCase, std::ostream* out) { *out << logCase.name; }
 
 std::vector<LogCase> logCases() {
   // More than the 30,000 characters an edit box holds by default.

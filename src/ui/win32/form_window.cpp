@@ -12,9 +12,8 @@ namespace orvanta {
 namespace {
 
 // A fixed dialog frame: title bar with system menu and close box, no minimise or
-// maximise box, no sizing border.
-// The client area is painted under the controls too, since a transparent label
-// shows it.
+// maximise box, no sizing border. No WS_CLIPCHILDREN: the client area is painted
+// under the controls too, since a transparent label shows it.
 constexpr DWORD kFormStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
 constexpr DWORD kFormExStyle = WS_EX_DLGMODALFRAME;
 
@@ -184,13 +183,24 @@ void FormWindow::captionChanged(int id) {
 }
 
 void FormWindow::sizeWindow(const RECT* suggested) {
-  const SIZE size = windowSizeForClient(twipsToPixels(form_.clientWidthTwips, dpi_),
-                                        twipsToPixels(form_.clientHeightTwips, dpi_), kFormStyle, kFormExStyle,
-                                        dpi_);
+  const int clientWidth = twipsToPixels(form_.clientWidthTwips, dpi_);
+  const int clientHeight = twipsToPixels(form_.clientHeightTwips, dpi_);
+  SIZE size = windowSizeForClient(clientWidth, clientHeight, kFormStyle, kFormExStyle, dpi_);
+  windowSize_ = size;
   if (suggested) {
     SetWindowPos(hwnd_, nullptr, suggested->left, suggested->top, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
   } else {
     SetWindowPos(hwnd_, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  // The frame the system really draws may differ from the computed one (a window
+  // that is not told its own DPI); the client area is what must come out exact.
+  RECT client{};
+  GetClientRect(hwnd_, &client);
+  const int dx = clientWidth - client.right;
+  const int dy = clientHeight - client.bottom;
+  if (dx != 0 || dy != 0) {
+    windowSize_ = SIZE{size.cx + dx, size.cy + dy};
+    SetWindowPos(hwnd_, nullptr, 0, 0, windowSize_.cx, windowSize_.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
 }
 
@@ -359,6 +369,15 @@ LRESULT FormWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         focusControl(form_.firstFocusId);
       }
       return 0;
+    case WM_GETMINMAXINFO: {
+      // The client area has its fixed size even on a screen too small to show it all.
+      auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
+      limits->ptMaxTrackSize.x = std::max(limits->ptMaxTrackSize.x, windowSize_.cx);
+      limits->ptMaxTrackSize.y = std::max(limits->ptMaxTrackSize.y, windowSize_.cy);
+      limits->ptMaxSize.x = std::max(limits->ptMaxSize.x, windowSize_.cx);
+      limits->ptMaxSize.y = std::max(limits->ptMaxSize.y, windowSize_.cy);
+      return 0;
+    }
     case WM_DPICHANGED:
       dpi_ = HIWORD(wParam);
       fonts_.rebuild(dpi_);

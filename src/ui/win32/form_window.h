@@ -63,6 +63,7 @@ class FormWindow : public DialogWindow {
   const FormSpec& form_;
   HWND hwnd_ = nullptr;
   unsigned dpi_ = 96;
+  SIZE windowSize_{0, 0};  // the outer size that gives the client area its exact size
   FontSet fonts_;
   bool creating_ = false;
   HWND savedFocus_ = nullptr;   // the control that had the focus when the window was left

@@ -1,0 +1,180 @@
+// The main window in the test's own process: its change notifications, the log
+// box's view, the layout at another DPI and the keys that the window decides.
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/change_rules.h"
+#include "console/console_bridge.h"
+#include "support/fakes.h"
+#include "ui/main_window_layout.h"
+#include "ui/win32/control_text.h"
+#include "ui/win32/main_window.h"
+#include "ui/win32/message_loop.h"
+#include "ui/win32/options_window.h"
+#include "watcher/kill_stats.h"
+#include "watcher/log_watcher.h"
+#include "watcher/win32/win32_clock.h"
+#include "watcher/win32/win32_regional.h"
+
+namespace orvanta {
+namespace {
+
+// No game console: every lookup finds nothing.
+class NoConsole : public WindowMessaging {
+ public:
+  WindowHandle findWindow(const char*) override { return 0; }
+  WindowHandle findChild(WindowHandle, WindowHandle, const char*) override { return 0; }
+  std::optional<long> getTextLength(WindowHandle) override { return std::nullopt; }
+  std::optional<std::string> getText(WindowHandle, std::size_t) override { return std::nullopt; }
+  bool setText(WindowHandle, const std::string&) override { return false; }
+  bool sendChar(WindowHandle, unsigned) override { return false; }
+};
+
+class MainWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(window.create());
+    window.connect(rules, watcher, console, options);
+  }
+
+  HWND control(int id) const { return GetDlgItem(window.hwnd(), id); }
+
+  int writesOf(const std::string& section, const std::string& key) const {
+    int count = 0;
+    for (const auto& write : store.writes) count += write.first == section + "/" + key ? 1 : 0;
+    return count;
+  }
+
+  // A key as the loop receives it from the keyboard. What the window posts in
+  // answer is taken off the queue, never handled: a WM_CLOSE would end the test
+  // process as it ends the program.
+  std::vector<UINT> press(HWND target, WPARAM key) {
+    SetFocus(target);
+    MSG message{target, WM_KEYDOWN, key, 1, GetTickCount(), {}};
+    dispatchWindowMessage(message);
+    std::vector<UINT> posted;
+    MSG left{};
+    while (PeekMessageA(&left, window.hwnd(), 0, 0, PM_REMOVE | PM_QS_POSTMESSAGE)) posted.push_back(left.message);
+    return posted;
+  }
+
+  testing::InMemoryStore store;
+  testing::InMemoryProfile victims;
+  NoConsole messaging;
+  ConsoleBridge console{messaging};
+  MainWindow window{GetModuleHandleA(nullptr)};
+  ChangeRules rules{store, window, window};
+  KillStats stats{window, store, victims, NumberFormat{}, BracketReplacements{}};
+  Win32Clock clock;
+  Win32EventPump events;
+  Win32TimeOfDay timeOfDay;
+  LogWatcher watcher{WatcherServices{console, window, stats, clock, events, timeOfDay}};
+  OptionsWindow options{GetModuleHandleA(nullptr), window};
+};
+
+// Whether or not the edit control reports a change of its own, a set from code
+// and a keystroke each run the field's rule exactly once.
+TEST_F(MainWindowTest, EveryChangeRunsItsRuleOnce) {
+  struct Case {
+    Field field;
+    const char* section;
+    const char* key;
+    const char* text;
+  };
+  const Case cases[] = {
+      {Field::Text3, "program", "name", "Tavik Rhee"},
+      {Field::Text4, "program", "refresh", "250"},
+      {Field::Label7, "messages", "sabermsg", "%n down"},
+      {Field::Label8, "messages", "kickmsg", "%n kicked"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    store.writes.clear();
+    window.setText(c.field, c.text);
+    EXPECT_EQ(writesOf(c.section, c.key), 1);
+    EXPECT_EQ(window.text(c.field), c.text);
+    EXPECT_EQ(store.value(c.section, c.key), c.text);
+  }
+
+  store.writes.clear();
+  HWND name = control(textId(3));
+  SendMessageA(name, EM_SETSEL, 10, 10);
+  SendMessageA(name, WM_CHAR, 'x', 1);
+  EXPECT_EQ(writesOf("program", "name"), 1);
+  EXPECT_EQ(store.value("program", "name"), "Tavik Rheex");
+}
+
+TEST_F(MainWindowTest, AppendingToTheLogKeepsAScrolledUpViewAndFollowsTheEndOtherwise) {
+  HWND log = control(textId(1));
+  std::string lines;
+  for (int i = 1; i <= 200; ++i) lines += "line " + std::to_string(i) + "\r\n";
+  window.setText(Field::Text1, lines);
+  const auto firstVisible = [&] { return static_cast<int>(SendMessageA(log, EM_GETFIRSTVISIBLELINE, 0, 0)); };
+  EXPECT_GT(firstVisible(), 150) << "a new log shows its end";
+
+  SendMessageA(log, WM_VSCROLL, SB_TOP, 0);
+  SendMessageA(log, EM_SETSEL, 5, 9);
+  window.appendText(Field::Text1, "line 201\r\n");
+  EXPECT_EQ(firstVisible(), 0);
+  DWORD start = 0, end = 0;
+  SendMessageA(log, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  EXPECT_EQ(std::make_pair(start, end), std::make_pair(DWORD{5}, DWORD{9}));
+
+  SendMessageA(log, WM_VSCROLL, SB_BOTTOM, 0);
+  const int before = firstVisible();
+  window.appendText(Field::Text1, "line 202\r\nline 203\r\nline 204\r\n");
+  EXPECT_EQ(firstVisible(), before + 3);
+  EXPECT_EQ(controlText(log), lines + "line 201\r\nline 202\r\nline 203\r\nline 204\r\n");
+}
+
+TEST_F(MainWindowTest, ADpiChangeLaysTheWindowOutAgain) {
+  for (unsigned dpi : {144u, 120u, 96u}) {
+    SCOPED_TRACE(dpi);
+    RECT suggested{40, 30, 40 + 100, 30 + 100};
+    SendMessageA(window.hwnd(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+    RECT client{};
+    GetClientRect(window.hwnd(), &client);
+    EXPECT_EQ(client.right, twipsToPixels(12270, dpi));
+    EXPECT_EQ(client.bottom, twipsToPixels(10320, dpi));
+
+    RECT text2{};
+    GetWindowRect(control(textId(2)), &text2);
+    MapWindowPoints(nullptr, window.hwnd(), reinterpret_cast<POINT*>(&text2), 2);
+    const PixelRect expected = toPixels({0, 1560, 12255, 5685}, dpi);
+    EXPECT_EQ(text2.top, expected.top);
+    EXPECT_EQ(text2.bottom - text2.top, expected.height);
+
+    LOGFONTA say{};
+    GetObjectA(reinterpret_cast<HFONT>(SendMessageA(control(commandId(5)), WM_GETFONT, 0, 0)), sizeof say, &say);
+    EXPECT_EQ(say.lfHeight, fontHeightPixels(975, dpi));
+  }
+}
+
+// Enter presses "Say" unless another button has the focus, which it presses
+// instead; Esc does nothing anywhere, the multi-line boxes included.
+TEST_F(MainWindowTest, EnterAndEscapeDoWhatTheWindowSays) {
+  window.setText(Field::Text5, "hello");
+  window.setText(Field::Text10, "g_speed 400");
+  press(control(textId(10)), VK_RETURN);
+  EXPECT_EQ(window.text(Field::Text5), "");
+  EXPECT_EQ(window.text(Field::Text10), "g_speed 400");
+
+  window.setText(Field::Text5, "hello");
+  press(control(commandId(16)), VK_RETURN);
+  EXPECT_EQ(window.text(Field::Text10), "");
+  EXPECT_EQ(window.text(Field::Text5), "hello");
+
+  for (int id : {textId(1), textId(2), textId(5), commandId(5)}) {
+    SCOPED_TRACE(id);
+    EXPECT_EQ(press(control(id), VK_ESCAPE), std::vector<UINT>{});
+    EXPECT_EQ(window.text(Field::Text5), "hello");
+  }
+}
+
+}  // namespace
+}  // namespace orvanta
