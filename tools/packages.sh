@@ -21,4 +21,4 @@ require_packages() {
 }
 
 # The packages of a build of the Windows programs and of a Wine session to run them in.
-windows_packages=(cmake make g++-mingw-w64-x86-64-posix wine wine64 fonts-wine xvfb)
+windows_packages=(cmake make g++-mingw-w64-x86-64-posix wine wine64 fonts-wine fonts-liberation xvfb)

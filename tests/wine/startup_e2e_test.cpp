@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "harness/process.h"
+#include "harness/program_under_test.h"
 #include "harness/scratch_folder.h"
 #include "harness/settings_registry.h"
+#include "harness/standin_console.h"
 #include "harness/window_driver.h"
 #include "ui/main_window_layout.h"
 
@@ -19,7 +21,6 @@ namespace {
 
 using namespace harness;
 
-const std::string kCaption = "Vexdal's Orvanta for Academy Mod v1.6";
 const std::string kSaberDefault = "^3%n^1,You are the ^5%s^1 person i have killed.";
 const std::string kKickDefault = "^1Haha, %n, you shit head, i kicked you.";
 // The stub game waits for this event before it writes its record and ends, so that a launched game is still
@@ -29,8 +30,7 @@ const char kStubHoldEvent[] = "Local\\orvanta-e2e-stub-hold";
 class StartupTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    // A copy left by an earlier test would hold the single-instance mutex.
-    for (const char* leftover : {"orvanta.exe", "jk2mp.exe", "standin-console.exe"}) stopAllNamed(leftover);
+    stopLeftoverPrograms();
     clearSettings();
     stubHold_ = CreateEventA(nullptr, TRUE, FALSE, kStubHoldEvent);
     SetEnvironmentVariableA("ORVANTA_STUB_HOLD", kStubHoldEvent);
@@ -41,12 +41,6 @@ class StartupTest : public ::testing::Test {
     SetEnvironmentVariableA("ORVANTA_STUB_HOLD", nullptr);
     stopAllNamed("jk2mp.exe");
     CloseHandle(stubHold_);
-  }
-
-  // Starts the program from folder and returns its main window once it shows; nullptr when it doesn't.
-  static HWND startProgram(Process& program, const ScratchFolder& folder, const std::string& arguments = "") {
-    program = Process::start(folder.orvantaExe(), arguments, folder.path);
-    return program.started() ? waitForWindow(program.id(), kCaption) : nullptr;
   }
 
   void releaseStub() const { SetEvent(stubHold_); }
@@ -83,7 +77,7 @@ TEST_F(StartupTest, FirstStartStoresTheFiveDefaultsAndShowsThem) {
       {"messages", "kickmsg", std::nullopt, kKickDefault, labelId(8)},
   };
   Process program;
-  HWND window = startProgram(program, freshScratchFolder(WithGame::no));
+  HWND window = startOrvanta(program, freshScratchFolder(WithGame::no));
   ASSERT_NE(window, nullptr);
   expectSettingsStoredAndShown(window, defaults);
 }
@@ -98,7 +92,7 @@ TEST_F(StartupTest, StoredSettingsAreLoadedAsStoredExceptAnEmptyOneAndAnOutOfRan
   };
   for (const Setting& setting : settings) storeSetting(setting.section, setting.key, *setting.stored);
   Process program;
-  HWND window = startProgram(program, freshScratchFolder(WithGame::no));
+  HWND window = startOrvanta(program, freshScratchFolder(WithGame::no));
   ASSERT_NE(window, nullptr);
   expectSettingsStoredAndShown(window, settings);
 }
@@ -172,15 +166,16 @@ const std::vector<ExpectedControl>& expectedControls() {
 
 TEST_F(StartupTest, MainWindowHasItsCaptionFixedFrameSizeAndControls) {
   Process program;
-  HWND window = startProgram(program, freshScratchFolder(WithGame::no));
+  HWND window = startOrvanta(program, freshScratchFolder(WithGame::no));
   ASSERT_NE(window, nullptr);
 
   const LONG style = GetWindowLongA(window, GWL_STYLE);
   EXPECT_EQ(style & (WS_CAPTION | WS_SYSMENU), WS_CAPTION | WS_SYSMENU);
   EXPECT_EQ(style & (WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX), 0);
 
-  const UINT dpi = dpiOf(window);
-  const auto pixels = [dpi](int twips) { return MulDiv(twips, static_cast<int>(dpi), 1440); };
+  // 1440 units make an inch at the window's DPI: 15 a pixel at 96 DPI.
+  const int dpi = static_cast<int>(GetDpiForWindow(window));
+  const auto pixels = [dpi](int twips) { return MulDiv(twips, dpi, 1440); };
   RECT client{};
   GetClientRect(window, &client);
   EXPECT_EQ(client.right, pixels(12270));
@@ -226,7 +221,7 @@ TEST_F(StartupTest, TabWalksTheFocusOrderThroughTheHiddenControlsAndSpacePresses
       {"Command16", commandId(16)}, {"Text1", textId(1)},
   };
   Process program;
-  HWND window = startProgram(program, freshScratchFolder(WithGame::no));
+  HWND window = startOrvanta(program, freshScratchFolder(WithGame::no));
   ASSERT_NE(window, nullptr);
   ASSERT_TRUE(waitUntil([&] { return focusOf(window) == GetDlgItem(window, textId(1)); })) << "focus at start";
 
@@ -245,12 +240,10 @@ TEST_F(StartupTest, TabWalksTheFocusOrderThroughTheHiddenControlsAndSpacePresses
 
 TEST_F(StartupTest, EnterInTheFreeCommandBoxSaysTheChatTextAndKeepsTheCommand) {
   const ScratchFolder folder = freshScratchFolder(WithGame::no);
-  const std::string transcript = folder.file("console transcript.txt");
-  Process console = Process::start(builtStandinConsoleExe(), "--transcript \"" + transcript + "\"", folder.path);
-  ASSERT_TRUE(waitUntil([] { return FindWindowA("JK2MP WinConsole", nullptr) != nullptr; }));
-
+  const StandinConsole console = StandinConsole::start(folder);
+  ASSERT_NE(console.window(), nullptr);
   Process program;
-  HWND window = startProgram(program, folder);
+  HWND window = startOrvanta(program, folder);
   ASSERT_NE(window, nullptr);
   HWND chat = GetDlgItem(window, textId(5));
   HWND command = GetDlgItem(window, textId(10));
@@ -262,18 +255,7 @@ TEST_F(StartupTest, EnterInTheFreeCommandBoxSaysTheChatTextAndKeepsTheCommand) {
   pressKey(command, VK_RETURN);
   EXPECT_TRUE(waitUntil([&] { return textOf(chat).empty(); })) << textOf(chat);
   EXPECT_EQ(textOf(command), "g_speed 400");
-  // Each transcript line is "<ms>\t<command>"; the chat line must be the only command typed.
-  std::vector<std::string> commands;
-  EXPECT_TRUE(waitUntil([&] {
-    commands.clear();
-    std::istringstream lines(readFile(transcript).text);
-    for (std::string line; std::getline(lines, line);) {
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      commands.push_back(line.substr(line.find('\t') + 1));
-    }
-    return !commands.empty();
-  }));
-  EXPECT_EQ(commands, std::vector<std::string>{"say hello there"});
+  EXPECT_EQ(console.commandsBeyond(0), std::vector<std::string>{"say hello there"});
 }
 
 struct LaunchCase {
@@ -307,13 +289,13 @@ TEST_P(LaunchTest, AtStart) {
   const ScratchFolder folder = freshScratchFolder(c.game);
   Process first;
   if (c.anotherCopyRuns) {
-    ASSERT_NE(startProgram(first, folder), nullptr);
+    ASSERT_NE(startOrvanta(first, folder), nullptr);
   }
 
   Process program = Process::start(folder.orvantaExe(), c.arguments, folder.path);
   ASSERT_TRUE(program.started());
   if (c.showsWindow) {
-    HWND window = waitForWindow(program.id(), kCaption);
+    HWND window = waitForWindow(program.id(), kMainWindowCaption);
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(visibleTopLevelWindows(program.id()), std::vector<HWND>{window}) << "a message beside the window";
   } else {

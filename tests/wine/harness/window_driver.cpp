@@ -32,9 +32,12 @@ HWND waitForWindow(DWORD processId, const std::string& caption, DWORD timeoutMs)
   waitUntil(
       [&] {
         for (HWND window : visibleTopLevelWindows(processId)) {
-          if (captionOf(window) == caption) match = window;
+          if (captionOf(window) == caption) {
+            match = window;
+            return true;
+          }
         }
-        return match != nullptr;
+        return false;
       },
       timeoutMs);
   return match;
@@ -62,15 +65,6 @@ std::string textOf(HWND window) {
 
 void setTextOf(HWND window, const std::string& text) {
   SendMessageA(window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
-}
-
-UINT dpiOf(HWND window) {
-  if (const UINT dpi = GetDpiForWindow(window)) return dpi;
-  // Not every system answers for another process's window; then it is the screen's.
-  HDC screen = GetDC(nullptr);
-  const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
-  ReleaseDC(nullptr, screen);
-  return static_cast<UINT>(dpi);
 }
 
 RECT rectIn(HWND parent, HWND control) {

@@ -27,8 +27,6 @@ std::string captionOf(HWND window);
 // The window's text as the window itself gives it (WM_GETTEXT), the way to read another process's edit box.
 std::string textOf(HWND window);
 void setTextOf(HWND window, const std::string& text);
-// The dots per inch that the window is laid out for.
-UINT dpiOf(HWND window);
 // The control's rectangle in the client coordinates of parent, in pixels.
 RECT rectIn(HWND parent, HWND control);
 // The control with the keyboard focus in the thread that owns window; nullptr when there is none.

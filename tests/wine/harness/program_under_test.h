@@ -1,0 +1,26 @@
+#pragma once
+// orvanta.exe started for a test, and moving the keyboard focus through a window's tab order.
+
+#include <windows.h>
+
+#include <string>
+
+#include "harness/process.h"
+#include "harness/scratch_folder.h"
+
+namespace orvanta::harness {
+
+inline constexpr const char* kMainWindowCaption = "Vexdal's Orvanta for Academy Mod v1.6";
+
+// Ends the programs an earlier test may have left running; a left copy would hold the single-instance mutex.
+void stopLeftoverPrograms();
+
+// Starts the program from its folder, with arguments when given, and returns its main window once it shows;
+// nullptr when it doesn't.
+HWND startOrvanta(Process& program, const ScratchFolder& folder, const std::string& arguments = "");
+
+// Presses Tab, one key at a time on the control that has the focus in window's thread, until target has the
+// focus. Returns the number of presses, or -1 when target still lacks the focus after maxPresses.
+int tabUntilFocused(HWND window, HWND target, int maxPresses);
+
+}  // namespace orvanta::harness

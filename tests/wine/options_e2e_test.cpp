@@ -1,0 +1,248 @@
+// The Options dialog of the real orvanta.exe, opened and edited from the keyboard as an operator does, with
+// the stand-in game console beside it for the replies that use the templates.
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "harness/process.h"
+#include "harness/program_under_test.h"
+#include "harness/scratch_folder.h"
+#include "harness/settings_registry.h"
+#include "harness/standin_console.h"
+#include "harness/window_driver.h"
+#include "ui/main_window_layout.h"
+
+namespace orvanta {
+namespace {
+
+using namespace harness;
+
+const std::string kStoredSaber = "Got %n, number %s";
+const std::string kStoredKick = "Booted %n at %t";
+
+// A template as the dialog's box, the main window's label and the settings store hold it.
+struct Template {
+  const char* name;
+  int box;    // in Form2
+  int label;  // in Form1
+  const char* key;
+};
+const Template kSaber{"saber", textId(1), labelId(7), "sabermsg"};
+const Template kKick{"kick", textId(2), labelId(8), "kickmsg"};
+
+std::optional<std::string> storedTemplate(const Template& t) {
+  const std::optional<StoredValue> value = storedSetting("messages", t.key);
+  if (!value || value->type != REG_SZ) return std::nullopt;
+  return value->data;
+}
+
+class OptionsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    stopLeftoverPrograms();
+    clearSettings();
+    storeSetting("messages", kSaber.key, kStoredSaber);
+    storeSetting("messages", kKick.key, kStoredKick);
+    const ScratchFolder folder = freshScratchFolder(WithGame::no);
+    console_ = StandinConsole::start(folder);
+    ASSERT_NE(console_.window(), nullptr);
+    window_ = startOrvanta(program_, folder);
+    ASSERT_NE(window_, nullptr);
+  }
+
+  // Every Options window of the program, shown or not.
+  std::vector<HWND> optionsWindows() const {
+    std::vector<HWND> found;
+    for (HWND w = FindWindowExA(nullptr, nullptr, kOptionsWindowClass, nullptr); w != nullptr;
+         w = FindWindowExA(nullptr, w, kOptionsWindowClass, nullptr)) {
+      DWORD owner = 0;
+      GetWindowThreadProcessId(w, &owner);
+      if (owner == program_.id()) found.push_back(w);
+    }
+    return found;
+  }
+
+  // The operator's way to the hidden Options button: into the log box, seven Tabs, Space. Returns the shown
+  // dialog once the focus is in it; nullptr when that doesn't happen.
+  HWND openOptions() const {
+    HWND log = GetDlgItem(window_, textId(1));
+    clickAtCentre(log);
+    if (!waitUntil([&] { return focusOf(window_) == log; })) {
+      ADD_FAILURE() << "the click into Text1 did not give it the focus";
+      return nullptr;
+    }
+    HWND options = GetDlgItem(window_, commandId(1));
+    const int tabs = tabUntilFocused(window_, options, 7);
+    if (tabs != 7) {
+      ADD_FAILURE() << "Command1 should be seven Tabs from Text1, not " << tabs;
+      return nullptr;
+    }
+    pressKey(options, VK_SPACE);
+    HWND dialog = nullptr;
+    waitUntil([&] {
+      const std::vector<HWND> open = optionsWindows();
+      dialog = open.size() == 1 && IsWindowVisible(open.front()) && IsChild(open.front(), focusOf(window_))
+                   ? open.front()
+                   : nullptr;
+      return dialog != nullptr;
+    });
+    if (!dialog) ADD_FAILURE() << "no Options dialog with the focus in it; windows: " << optionsWindows().size();
+    return dialog;
+  }
+
+  void expectShows(HWND dialog, const std::string& saber, const std::string& kick) const {
+    EXPECT_EQ(textOf(GetDlgItem(dialog, kSaber.box)), saber);
+    EXPECT_EQ(textOf(GetDlgItem(dialog, kKick.box)), kick);
+  }
+
+  // Waits until the label and the store hold text, then expects the box to show it too.
+  void expectEverywhere(HWND dialog, const Template& t, const std::string& text) const {
+    SCOPED_TRACE(t.name);
+    EXPECT_TRUE(waitUntil([&] { return storedTemplate(t) == text; }))
+        << "stored: " << storedTemplate(t).value_or("(missing)");
+    EXPECT_EQ(textOf(GetDlgItem(window_, t.label)), text);
+    EXPECT_EQ(textOf(GetDlgItem(dialog, t.box)), text);
+  }
+
+  StandinConsole console_;
+  Process program_;
+  HWND window_ = nullptr;
+};
+
+TEST_F(OptionsTest, OpensFromTheKeyboardWithTheStoredTemplatesAndNeverTwice) {
+  HWND dialog = openOptions();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(captionOf(dialog), "Options");
+  EXPECT_EQ(classOf(dialog), kOptionsWindowClass);
+  EXPECT_EQ(GetWindow(dialog, GW_OWNER), nullptr);
+  EXPECT_EQ(focusOf(dialog), GetDlgItem(dialog, kSaber.box));
+  expectShows(dialog, kStoredSaber, kStoredKick);
+
+  // The main window's keyboard still works with the dialog open; the second press shows the same dialog.
+  HWND again = openOptions();
+  EXPECT_EQ(again, dialog);
+  EXPECT_EQ(optionsWindows(), std::vector<HWND>{dialog});
+  expectShows(dialog, kStoredSaber, kStoredKick);
+}
+
+struct Keystroke {
+  const char* what;
+  UINT key;        // a key pressed, or 0 for a character typed
+  char character;  // the character typed when key is 0
+  const Template* edits;
+  std::string expected;
+};
+
+TEST_F(OptionsTest, EveryKeystrokeIsStoredAtOnce) {
+  const std::vector<Keystroke> keystrokes = {
+      {"End", VK_END, 0, &kSaber, kStoredSaber},
+      {"!", 0, '!', &kSaber, kStoredSaber + "!"},
+      {"blank", 0, ' ', &kSaber, kStoredSaber + "! "},
+      {"%", 0, '%', &kSaber, kStoredSaber + "! %"},
+      {"i", 0, 'i', &kSaber, kStoredSaber + "! %i"},
+      {"Backspace", VK_BACK, 0, &kSaber, kStoredSaber + "! %"},
+      // Tab moves on to the kick box with its whole text selected; Delete then clears it.
+      {"Tab", VK_TAB, 0, &kKick, kStoredKick},
+      {"Delete", VK_DELETE, 0, &kKick, ""},
+      {"B", 0, 'B', &kKick, "B"},
+      {"y", 0, 'y', &kKick, "By"},
+      {"e", 0, 'e', &kKick, "Bye"},
+  };
+  HWND dialog = openOptions();
+  ASSERT_NE(dialog, nullptr);
+  std::string saber = kStoredSaber;
+  std::string kick = kStoredKick;
+  for (const Keystroke& k : keystrokes) {
+    SCOPED_TRACE(k.what);
+    HWND focus = focusOf(window_);
+    ASSERT_EQ(GetParent(focus), dialog);
+    if (k.key != 0) {
+      pressKey(focus, k.key);
+    } else {
+      typeText(focus, std::string(1, k.character));
+    }
+    (k.edits == &kSaber ? saber : kick) = k.expected;
+    expectEverywhere(dialog, *k.edits, k.expected);
+    if (k.key == VK_TAB) {
+      ASSERT_TRUE(waitUntil([&] { return focusOf(window_) == GetDlgItem(dialog, kKick.box); }));
+    }
+    // The other template is left as it stands.
+    const Template& other = k.edits == &kSaber ? kKick : kSaber;
+    EXPECT_EQ(storedTemplate(other), k.edits == &kSaber ? kick : saber);
+  }
+}
+
+enum class Closing { CloseMessage, CloseBox };
+
+void PrintTo(Closing closing, std::ostream* out) {
+  *out << (closing == Closing::CloseMessage ? "CloseMessage" : "CloseBox");
+}
+
+class OptionsClosingTest : public OptionsTest, public ::testing::WithParamInterface<Closing> {};
+
+TEST_P(OptionsClosingTest, ReopensWithTheLastEdits) {
+  HWND dialog = openOptions();
+  ASSERT_NE(dialog, nullptr);
+  pressKey(focusOf(window_), VK_END);
+  typeText(focusOf(window_), "+");
+  expectEverywhere(dialog, kSaber, kStoredSaber + "+");
+  pressKey(focusOf(window_), VK_TAB);
+  ASSERT_TRUE(waitUntil([&] { return focusOf(window_) == GetDlgItem(dialog, kKick.box); }));
+  typeText(focusOf(window_), "k");
+  expectEverywhere(dialog, kKick, "k");
+
+  // The close box of the title bar asks the window to close through its system menu command.
+  if (GetParam() == Closing::CloseMessage) {
+    PostMessageA(dialog, WM_CLOSE, 0, 0);
+  } else {
+    PostMessageA(dialog, WM_SYSCOMMAND, SC_CLOSE, 0);
+  }
+  ASSERT_TRUE(waitUntil([&] { return optionsWindows().empty(); })) << "the dialog should be gone";
+  EXPECT_TRUE(program_.running());
+  EXPECT_TRUE(IsWindowVisible(window_));
+
+  HWND reopened = openOptions();
+  ASSERT_NE(reopened, nullptr);
+  expectShows(reopened, kStoredSaber + "+", "k");
+  EXPECT_EQ(focusOf(reopened), GetDlgItem(reopened, kSaber.box));
+  EXPECT_EQ(storedTemplate(kSaber), kStoredSaber + "+");
+  EXPECT_EQ(storedTemplate(kKick), "k");
+}
+
+INSTANTIATE_TEST_SUITE_P(Closings, OptionsClosingTest, ::testing::Values(Closing::CloseMessage, Closing::CloseBox),
+                         [](const ::testing::TestParamInfo<Closing>& info) {
+                           std::ostringstream name;
+                           PrintTo(info.param, &name);
+                           return name.str();
+                         });
+
+TEST_F(OptionsTest, KickReplyWhileOpenUsesTheTextTheDialogHolds) {
+  HWND dialog = openOptions();
+  ASSERT_NE(dialog, nullptr);
+  pressKey(focusOf(window_), VK_TAB);
+  HWND kickBox = GetDlgItem(dialog, kKick.box);
+  ASSERT_TRUE(waitUntil([&] { return focusOf(window_) == kickBox; }));
+  typeText(kickBox, "Out you go, %n!");
+  expectEverywhere(dialog, kKick, "Out you go, %n!");
+
+  std::vector<std::string> expected;
+  const auto kickIsAnswered = [&](const std::string& reply) {
+    console_.print("Rodian received a kick from Exact Name");
+    expected.push_back(reply);
+    EXPECT_EQ(console_.commandsBeyond(expected.size() - 1), expected);
+  };
+  kickIsAnswered("say Out you go, Rodian!");
+  // One more keystroke, and the next reply already uses it.
+  typeText(kickBox, "?");
+  expectEverywhere(dialog, kKick, "Out you go, %n!?");
+  kickIsAnswered("say Out you go, Rodian!?");
+  EXPECT_EQ(optionsWindows(), std::vector<HWND>{dialog});
+}
+
+}  // namespace
+}  // namespace orvanta

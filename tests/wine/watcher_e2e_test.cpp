@@ -1,0 +1,404 @@
+// The log watcher of the real orvanta.exe against the real stand-in console: lines the game prints, replies
+// the program types, the statistics it keeps, and how it copes with a console that closes, restarts or hangs.
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <deque>
+#include <optional>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "console/console_bridge.h"
+#include "harness/process.h"
+#include "harness/scratch_folder.h"
+#include "harness/settings_registry.h"
+#include "harness/window_driver.h"
+#include "ui/main_window_layout.h"
+
+namespace orvanta {
+namespace {
+
+using namespace harness;
+using namespace std::chrono_literals;
+using SteadyClock = std::chrono::steady_clock;
+
+// The program's name until it learns another one: the default of the setting "name".
+const std::string kDefaultName = "Exact Name";
+const std::string kStatisticsFile = "skarvel.dll";
+
+std::string storedText(const std::string& section, const std::string& key) {
+  const std::optional<StoredValue> value = storedSetting(section, key);
+  return value ? value->data : "<missing>";
+}
+
+// What the console's log shows of printed text: colour codes ("^" and a letter or digit) dropped.
+std::string withoutColours(const std::string& text) {
+  std::string shown;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char next = i + 1 < text.size() ? text[i + 1] : '\0';
+    const bool code = text[i] == '^' && ((next >= '0' && next <= '9') || (next >= 'a' && next <= 'z') ||
+                                         (next >= 'A' && next <= 'Z'));
+    if (code) ++i;
+    else shown += text[i];
+  }
+  return shown;
+}
+
+struct Received {
+  unsigned long long ms = 0;  // since the console started
+  std::string command;
+};
+
+// The stand-in console as the game's player sees it: it prints game output and runs typed commands, and its
+// transcript holds every command it received, whoever typed it.
+class GameConsole {
+ public:
+  GameConsole(std::string player, std::string transcriptPath)
+      : player_(std::move(player)), transcriptPath_(std::move(transcriptPath)) {}
+
+  bool start(const std::string& workingFolder) {
+    process_ = Process::start(builtStandinConsoleExe(),
+                              "--name \"" + player_ + "\" --transcript \"" + transcriptPath_ + "\"", workingFolder);
+    return process_.started() && waitUntil([&] { return edit(2) != nullptr; });
+  }
+
+  Process& process() { return process_; }
+  const std::string& player() const { return player_; }
+  HWND frame() const { return FindWindowA(kConsoleClass, nullptr); }
+
+  // As the game prints a line of output (the stand-in's print box, below its input line).
+  void print(const std::string& line) {
+    setTextOf(edit(2), line);
+    SendMessageA(edit(2), WM_CHAR, 13, 0);
+  }
+  // As the player types a command and presses Enter.
+  void type(const std::string& command) {
+    setTextOf(edit(0), command);
+    SendMessageA(edit(0), WM_CHAR, 13, 0);
+  }
+  std::string log() { return textOf(edit(1)); }
+
+  std::vector<Received> received() const {
+    std::vector<Received> commands;
+    const std::string text = readFile(transcriptPath_).text;
+    for (std::size_t start = 0; start < text.size();) {
+      std::size_t end = text.find('\n', start);
+      if (end == std::string::npos) break;  // a line still being written
+      const std::string line = text.substr(start, end - start);
+      const std::size_t tab = line.find('\t');
+      commands.push_back({tab == std::string::npos ? 0 : std::stoull(line.substr(0, tab)),
+                          tab == std::string::npos ? line : line.substr(tab + 1)});
+      start = end + 1;
+    }
+    return commands;
+  }
+  std::vector<std::string> commands() const {
+    std::vector<std::string> texts;
+    for (const Received& command : received()) texts.push_back(command.command);
+    return texts;
+  }
+  bool waitForCommands(std::size_t count) const {
+    return waitUntil([&] { return received().size() >= count; });
+  }
+  // The line the console prints when the chat reply comes back from the server.
+  std::string chatLineOf(const std::string& sayCommand) const {
+    return player_ + ": " + withoutColours(sayCommand.substr(4));
+  }
+
+ private:
+  // The game's order of its edit boxes: input line, log; the stand-in adds its print box.
+  HWND edit(int index) const {
+    HWND box = nullptr;
+    const HWND console = frame();
+    if (console == nullptr) return nullptr;
+    for (int i = 0; i <= index; ++i) {
+      box = FindWindowExA(console, box, "edit", nullptr);
+      if (box == nullptr) return nullptr;
+    }
+    return box;
+  }
+
+  std::string player_;
+  std::string transcriptPath_;
+  Process process_;
+};
+
+class WatcherTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // A program left running by an earlier test would hold the single-instance mutex or be found as the console.
+    for (const char* leftover : {"orvanta.exe", "standin-console.exe"}) stopAllNamed(leftover);
+    clearSettings();
+    folder_ = freshScratchFolder(WithGame::no);
+  }
+
+  GameConsole& startConsole(const std::string& player = kDefaultName) {
+    consoles_.emplace_back(player, folder_.file("console-" + std::to_string(consoles_.size() + 1) + ".txt"));
+    EXPECT_TRUE(consoles_.back().start(folder_.path)) << "the stand-in console did not appear";
+    return consoles_.back();
+  }
+
+  // The program from its folder, once its main window shows; Timer1 runs from then on.
+  void startProgram() {
+    program_ = Process::start(folder_.orvantaExe(), "", folder_.path);
+    ASSERT_TRUE(program_.started());
+    ASSERT_TRUE(waitUntil([&] {
+      for (HWND window : visibleTopLevelWindows(program_.id())) {
+        if (classOf(window) == kMainWindowClass) window_ = window;
+      }
+      return window_ != nullptr;
+    })) << "the main window did not show";
+  }
+
+  std::string shown(int controlId) const { return textOf(GetDlgItem(window_, controlId)); }
+  void change(int controlId, const std::string& text) const { setTextOf(GetDlgItem(window_, controlId), text); }
+
+  std::string statisticsFile() const { return readFile(folder_.file(kStatisticsFile)).text; }
+
+  // The reply has been typed, the log emptied after it, and its chat line has come back and is the program's
+  // current line: the console is ready for the next line of the game.
+  void expectAnsweredWith(GameConsole& console, std::size_t commandCount, const std::string& reply) {
+    ASSERT_TRUE(console.waitForCommands(commandCount)) << "no reply to the line";
+    const std::string typed = console.commands().at(commandCount - 1);
+    EXPECT_EQ(typed, reply);
+    const std::string chat = console.chatLineOf(typed);
+    EXPECT_TRUE(waitUntil([&] { return console.log() == chat + "\r\n"; }))
+        << "the log was not emptied after the reply: " << console.log();
+    EXPECT_TRUE(waitUntil([&] { return shown(textId(2)) == chat; })) << shown(textId(2));
+  }
+
+  ScratchFolder folder_;
+  std::deque<GameConsole> consoles_;  // in the order started; at most one runs at a time
+  Process program_;
+  HWND window_ = nullptr;
+};
+
+TEST_F(WatcherTest, KillsAndKicksAreAnsweredFromTheTemplatesAndCounted) {
+  struct Kill {
+    const char* printed;
+    const char* reply;
+  };
+  const std::vector<Kill> kills = {
+      {"Bob^7 was sabered by Exact Name^7", "say ^3Bob^1,You are the ^51^1 person i have killed."},
+      {"^1Mira ^7Sol^7 received a kick from Exact Name^7", "say ^1Haha, Mira Sol, you shit head, i kicked you."},
+      {"Bob^7 was sabered by Exact Name^7", "say ^3Bob^1,You are the ^53^1 person i have killed."},
+  };
+  GameConsole& console = startConsole();
+  startProgram();
+  ASSERT_EQ(shown(labelId(1)), "0") << "a first start counts from 0";
+
+  for (std::size_t i = 0; i < kills.size(); ++i) {
+    SCOPED_TRACE(kills[i].printed);
+    console.print(kills[i].printed);
+    expectAnsweredWith(console, i + 1, kills[i].reply);
+    const std::string total = std::to_string(i + 1);
+    EXPECT_EQ(shown(labelId(1)), total);
+    EXPECT_EQ(storedText("program", "kills"), total);
+  }
+  // Each victim's count is one more than the kills, as the files of earlier versions hold it.
+  EXPECT_EQ(statisticsFile(), "[Bob]\r\nkills=3\r\n[Mira Sol]\r\nkills=2\r\n");
+}
+
+TEST_F(WatcherTest, TheNameEchoTakesTheNameOverAndLaterLinesAreMatchedByIt) {
+  GameConsole& console = startConsole("Tavik Rhee");
+  startProgram();
+  ASSERT_EQ(shown(textId(3)), kDefaultName);
+
+  console.type("name");
+  expectAnsweredWith(console, 2, "say ^5Tavik Rhee ^1has signed in.");
+  EXPECT_EQ(shown(textId(3)), "Tavik Rhee");
+  EXPECT_EQ(storedText("program", "name"), "Tavik Rhee");
+
+  console.print("Bob^7 was sabered by Tavik Rhee^7");
+  expectAnsweredWith(console, 3, "say ^3Bob^1,You are the ^51^1 person i have killed.");
+}
+
+// The rules that wait a second before they answer. The console records an echo command and prints its line
+// at once, so the echo's time in the transcript is when the line appeared.
+struct DelayedReply {
+  const char* name;
+  const char* echoed;  // raw game output, as the console prints it
+  std::string reply;   // for the time of day, what comes before the time
+  bool endsWithTime;
+};
+
+void PrintTo(const DelayedReply& delayed, std::ostream* out) { *out << delayed.name; }
+
+class DelayedReplyTest : public WatcherTest, public ::testing::WithParamInterface<DelayedReply> {};
+
+// Time as 100-ns units, for whole-second steps.
+unsigned long long unitsOf(const FILETIME& file) {
+  return (static_cast<unsigned long long>(file.dwHighDateTime) << 32) | file.dwLowDateTime;
+}
+FILETIME fileTimeOf(unsigned long long units) {
+  return {static_cast<DWORD>(units & 0xFFFFFFFFu), static_cast<DWORD>(units >> 32)};
+}
+constexpr unsigned long long kUnitsPerMs = 10'000;
+
+// The local time offset from now, as a file time.
+FILETIME localTimeIn(std::chrono::milliseconds offset) {
+  FILETIME now{};
+  GetSystemTimeAsFileTime(&now);
+  const FILETIME shifted = fileTimeOf(unitsOf(now) + static_cast<unsigned long long>(offset.count()) * kUnitsPerMs);
+  FILETIME local{};
+  FileTimeToLocalFileTime(&shifted, &local);
+  return local;
+}
+
+// The times of day, as the program writes them, of every second from `from` to `to`.
+std::set<std::string> timesOfDayBetween(const FILETIME& from, const FILETIME& to) {
+  constexpr unsigned long long kSecond = 1000 * kUnitsPerMs;
+  std::set<std::string> times;
+  for (unsigned long long t = unitsOf(from) / kSecond * kSecond; t <= unitsOf(to); t += kSecond) {
+    const FILETIME file = fileTimeOf(t);
+    SYSTEMTIME time{};
+    FileTimeToSystemTime(&file, &time);
+    char text[100] = {};
+    GetTimeFormatA(LOCALE_USER_DEFAULT, 0, &time, nullptr, text, sizeof text);
+    times.insert(text);
+  }
+  return times;
+}
+
+TEST_P(DelayedReplyTest, AnswersNoSoonerThanASecondAfterTheLineAppeared) {
+  storeSetting("program", "kills", "41");
+  GameConsole& console = startConsole();
+  startProgram();
+
+  const FILETIME earliestAnswer = localTimeIn(1000ms);
+  const std::string echo = std::string("echo ") + GetParam().echoed;
+  console.type(echo);
+  ASSERT_TRUE(console.waitForCommands(2)) << "no reply to the line";
+  const FILETIME latestAnswer = localTimeIn(0ms);
+
+  const std::vector<Received> received = console.received();
+  ASSERT_EQ(received.size(), 2u);
+  EXPECT_EQ(received[0].command, echo);
+  EXPECT_GE(received[1].ms, received[0].ms + 1000) << "answered too soon";
+  const std::string& reply = received[1].command;
+  if (GetParam().endsWithTime) {
+    ASSERT_EQ(reply.substr(0, GetParam().reply.size()), GetParam().reply);
+    const std::set<std::string> times = timesOfDayBetween(earliestAnswer, latestAnswer);
+    EXPECT_EQ(times.count(reply.substr(GetParam().reply.size())), 1u)
+        << "the time must be taken when the reply is sent, after the wait: " << reply;
+  } else {
+    EXPECT_EQ(reply, GetParam().reply);
+  }
+  expectAnsweredWith(console, 2, reply);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, DelayedReplyTest,
+    ::testing::Values(DelayedReply{"EnteringTheGame", "Exact Name^7 entered the game", "say ^1Vexdal's ^5Orvanta v1.0",
+                                   false},
+                      DelayedReply{"TimeRequest", "Exact Name^7: ^2!time", "say ^5It is currently ", true},
+                      DelayedReply{"TotalRequest", "Exact Name^7: ^2!kills",
+                                   "say ^1I have killed a total of ^541^1 people.", false}),
+    [](const ::testing::TestParamInfo<DelayedReply>& info) { return std::string(info.param.name); });
+
+// A kill that the program only recognises once the console is gone: the user corrects the in-game name after
+// the game has closed, and the line still held as the current one matches. Nothing can be typed, but the
+// statistics are kept all the same.
+TEST_F(WatcherTest, WithoutAConsoleAKillIsStillCounted) {
+  GameConsole& console = startConsole();
+  startProgram();
+  console.print("Bob^7 was sabered by Mira^7");
+  ASSERT_TRUE(waitUntil([&] { return shown(textId(2)) == "Bob was sabered by Mira"; })) << shown(textId(2));
+
+  PostMessageA(console.frame(), WM_CLOSE, 0, 0);
+  ASSERT_TRUE(console.process().waitForExit(kPatientMs).has_value()) << "the console did not close";
+  ASSERT_TRUE(waitUntil([&] { return shown(textId(1)).empty(); })) << "the log of the closed console is still shown";
+  change(textId(3), "Mira");
+
+  ASSERT_TRUE(waitUntil([&] { return shown(labelId(1)) == "1"; })) << "the kill was not counted";
+  EXPECT_TRUE(waitUntil([&] { return storedText("program", "kills") == "1"; }));
+  EXPECT_EQ(storedText("program", "name"), "Mira");
+  EXPECT_EQ(statisticsFile(), "[Bob]\r\nkills=2\r\n");
+  EXPECT_TRUE(waitUntil([&] { return shown(textId(2)).empty(); })) << "the answered line must not stay current";
+  EXPECT_EQ(shown(labelId(1)), "1") << "counted once";
+  EXPECT_TRUE(console.commands().empty());
+}
+
+TEST_F(WatcherTest, AConsoleClosedAndStartedAgainIsFoundAgain) {
+  GameConsole& first = startConsole();
+  startProgram();
+  first.print("Bob^7 was sabered by Exact Name^7");
+  expectAnsweredWith(first, 1, "say ^3Bob^1,You are the ^51^1 person i have killed.");
+
+  first.type("quit");
+  ASSERT_TRUE(first.process().waitForExit(kPatientMs).has_value()) << "the console did not quit";
+  ASSERT_TRUE(waitUntil([&] { return shown(textId(1)).empty(); }));
+
+  GameConsole& second = startConsole();
+  second.print("Gorrin Vale^7 was sabered by Exact Name^7");
+  expectAnsweredWith(second, 1, "say ^3Gorrin Vale^1,You are the ^52^1 person i have killed.");
+  EXPECT_EQ(storedText("program", "kills"), "2");
+  EXPECT_EQ(consoles_.front().commands(),
+            (std::vector<std::string>{"say ^3Bob^1,You are the ^51^1 person i have killed.", "quit"}));
+}
+
+// The game's window thread stops while it loads a map. The program must stay usable all the while, and find
+// the console again when it wakes.
+TEST_F(WatcherTest, WhileTheConsoleHangsTheWindowKeepsAnsweringAndAfterwardsKillsAreAnsweredAgain) {
+  constexpr auto kHang = 10s;
+  GameConsole& console = startConsole();
+  startProgram();
+
+  const SteadyClock::time_point hangStarted = SteadyClock::now();
+  console.type("hang " + std::to_string(std::chrono::milliseconds(kHang).count()));
+  // Several seconds of the program's ticks meeting the hung console. The keys go through the program's message
+  // loop, which a thread stuck in a send to the console would not run; sent messages would still be answered.
+  const HWND chatBox = GetDlgItem(window_, textId(5));
+  for (int probe = 0; probe < 10; ++probe) {
+    const std::string text = "still here " + std::to_string(probe);
+    setTextOf(chatBox, "");
+    typeText(chatBox, text);
+    EXPECT_TRUE(waitUntil([&] { return textOf(chatBox) == text; })) << textOf(chatBox);
+    EXPECT_EQ(shown(textId(3)), kDefaultName);
+    Sleep(300);
+  }
+  const auto probed = std::chrono::duration_cast<std::chrono::milliseconds>(SteadyClock::now() - hangStarted);
+  EXPECT_LT(probed.count(), std::chrono::milliseconds(kHang).count())
+      << "the window answered only once the console woke up";
+
+  console.print("Bob^7 was sabered by Exact Name^7");  // waits until the console is awake
+  expectAnsweredWith(console, 2, "say ^3Bob^1,You are the ^51^1 person i have killed.");
+}
+
+// Player names are chosen by other players. What the program cuts from a line and types back must stay one
+// chat line: the console would run a ';' as the end of a command.
+struct CraftedLine {
+  const char* name;
+  const char* printed;
+  const char* reply;
+};
+
+void PrintTo(const CraftedLine& crafted, std::ostream* out) { *out << crafted.name; }
+
+class CraftedLineTest : public WatcherTest, public ::testing::WithParamInterface<CraftedLine> {};
+
+TEST_P(CraftedLineTest, IsAnsweredWithOneChatLineOnly) {
+  GameConsole& console = startConsole();
+  startProgram();
+  console.print(GetParam().printed);
+  expectAnsweredWith(console, 1, GetParam().reply);
+  EXPECT_EQ(console.commands(), std::vector<std::string>{GetParam().reply});
+  EXPECT_TRUE(console.process().running());
+  EXPECT_NE(console.frame(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Injection, CraftedLineTest,
+    ::testing::Values(CraftedLine{"Victim", "x;quit; was sabered by Exact Name",
+                                  "say ^3xquit^1,You are the ^51^1 person i have killed."},
+                      CraftedLine{"EchoedName", "\"name\" is:\"Ev\"il;quit^7\" default:\"Padawan^7\"",
+                                  "say ^5Evilquit ^1has signed in."}),
+    [](const ::testing::TestParamInfo<CraftedLine>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace orvanta
