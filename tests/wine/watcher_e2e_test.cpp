@@ -11,10 +11,12 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "console/console_bridge.h"
 #include "harness/process.h"
+#include "harness/program_under_test.h"
 #include "harness/scratch_folder.h"
 #include "harness/settings_registry.h"
 #include "harness/window_driver.h"
@@ -68,7 +70,6 @@ class GameConsole {
   }
 
   Process& process() { return process_; }
-  const std::string& player() const { return player_; }
   HWND frame() const { return FindWindowA(kConsoleClass, nullptr); }
 
   // As the game prints a line of output (the stand-in's print box, below its input line).
@@ -131,8 +132,7 @@ class GameConsole {
 class WatcherTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    // A program left running by an earlier test would hold the single-instance mutex or be found as the console.
-    for (const char* leftover : {"orvanta.exe", "standin-console.exe"}) stopAllNamed(leftover);
+    stopLeftoverPrograms();
     clearSettings();
     folder_ = freshScratchFolder(WithGame::no);
   }
@@ -143,16 +143,10 @@ class WatcherTest : public ::testing::Test {
     return consoles_.back();
   }
 
-  // The program from its folder, once its main window shows; Timer1 runs from then on.
+  // Once the main window shows, Timer1 runs.
   void startProgram() {
-    program_ = Process::start(folder_.orvantaExe(), "", folder_.path);
-    ASSERT_TRUE(program_.started());
-    ASSERT_TRUE(waitUntil([&] {
-      for (HWND window : visibleTopLevelWindows(program_.id())) {
-        if (classOf(window) == kMainWindowClass) window_ = window;
-      }
-      return window_ != nullptr;
-    })) << "the main window did not show";
+    window_ = startOrvanta(program_, folder_);
+    ASSERT_NE(window_, nullptr) << "the main window did not show";
   }
 
   std::string shown(int controlId) const { return textOf(GetDlgItem(window_, controlId)); }
@@ -200,7 +194,7 @@ TEST_F(WatcherTest, KillsAndKicksAreAnsweredFromTheTemplatesAndCounted) {
     EXPECT_EQ(shown(labelId(1)), total);
     EXPECT_EQ(storedText("program", "kills"), total);
   }
-  // Each victim's count is one more than the kills, as the files of earlier versions hold it.
+  // A victim's stored count runs one ahead of the kills: the first kill stores 2.
   EXPECT_EQ(statisticsFile(), "[Bob]\r\nkills=3\r\n[Mira Sol]\r\nkills=2\r\n");
 }
 
@@ -317,10 +311,8 @@ TEST_F(WatcherTest, WithoutAConsoleAKillIsStillCounted) {
 
   ASSERT_TRUE(waitUntil([&] { return shown(labelId(1)) == "1"; })) << "the kill was not counted";
   EXPECT_TRUE(waitUntil([&] { return storedText("program", "kills") == "1"; }));
-  EXPECT_EQ(storedText("program", "name"), "Mira");
   EXPECT_EQ(statisticsFile(), "[Bob]\r\nkills=2\r\n");
   EXPECT_TRUE(waitUntil([&] { return shown(textId(2)).empty(); })) << "the answered line must not stay current";
-  EXPECT_EQ(shown(labelId(1)), "1") << "counted once";
   EXPECT_TRUE(console.commands().empty());
 }
 

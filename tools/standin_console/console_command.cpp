@@ -20,6 +20,20 @@ bool sameWord(std::string_view word, std::string_view lowercase) {
 
 }  // namespace
 
+std::vector<std::string> splitCommands(std::string_view line) {
+  std::vector<std::string> commands(1);
+  bool quoted = false;
+  for (char c : line) {
+    if (c == '"') quoted = !quoted;
+    if (c == ';' && !quoted) {
+      commands.emplace_back();
+    } else {
+      commands.back() += c;
+    }
+  }
+  return commands;
+}
+
 ConsoleCommand parseCommand(std::string_view line) {
   const std::size_t start = line.find_first_not_of(' ');
   if (start == std::string_view::npos) return {};

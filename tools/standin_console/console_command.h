@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace orvanta::standin {
 
@@ -20,6 +21,10 @@ struct ConsoleCommand {
   std::string argument;
   unsigned milliseconds = 0;
 };
+
+// The commands of one typed line: like the game, the console runs each part
+// between ";" on its own, except where the ";" stands inside double quotes.
+std::vector<std::string> splitCommands(std::string_view line);
 
 // The first word, in any letter case, names the command; the rest after the
 // blanks that follow it is the argument.

@@ -155,8 +155,10 @@ void ConsoleWindow::takeInputLine() {
   SetWindowTextA(inputLine_, "");
   transcript_.record(elapsedMs(), command);
   print("]" + command + "\n");
-  pendingCommands_.push_back(std::move(command));
-  PostMessageA(frame_, kRunCommand, 0, 0);
+  for (std::string& part : splitCommands(command)) {
+    pendingCommands_.push_back(std::move(part));
+    PostMessageA(frame_, kRunCommand, 0, 0);
+  }
 }
 
 void ConsoleWindow::takePrintBox() {

@@ -6,16 +6,16 @@ namespace {
 constexpr std::array kFonts{ControlFont::Default, ControlFont::Arial975Bold, ControlFont::Arial825Bold,
                             ControlFont::MsSansSerif825Bold};
 
-HFONT createFont(const FontSpec& spec, unsigned dpi) {
+HFONT createFont(const FontSpec& wanted, unsigned dpi) {
   LOGFONTA font{};
-  font.lfHeight = fontHeightPixels(spec.centipoints, dpi);
-  font.lfWeight = spec.bold ? FW_BOLD : FW_NORMAL;
+  font.lfHeight = fontHeightPixels(wanted.centipoints, dpi);
+  font.lfWeight = wanted.bold ? FW_BOLD : FW_NORMAL;
   font.lfCharSet = DEFAULT_CHARSET;
   font.lfOutPrecision = OUT_DEFAULT_PRECIS;
   font.lfClipPrecision = CLIP_DEFAULT_PRECIS;
   font.lfQuality = DEFAULT_QUALITY;
   font.lfPitchAndFamily = DEFAULT_PITCH | FF_SWISS;
-  lstrcpynA(font.lfFaceName, spec.face, LF_FACESIZE);
+  lstrcpynA(font.lfFaceName, wanted.face, LF_FACESIZE);
   return CreateFontIndirectA(&font);
 }
 

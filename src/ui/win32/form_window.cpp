@@ -48,26 +48,26 @@ struct ControlClass {
 
 // A transparent label directly on the window draws only its caption, so labels
 // that overlap all show whole. One inside a frame is drawn in the frame's colour.
-bool seeThrough(const ControlSpec& spec) {
-  return spec.kind == ControlKind::Label && (spec.settings & kTransparent) && spec.containerId == 0;
+bool seeThrough(const ControlSpec& row) {
+  return row.kind == ControlKind::Label && (row.settings & kTransparent) && row.containerId == 0;
 }
 
-ControlClass controlClass(const ControlSpec& spec) {
+ControlClass controlClass(const ControlSpec& row) {
   // Every control is a group of its own, so the arrow keys never carry the focus
   // onto a label.
-  DWORD style = WS_CHILD | WS_VISIBLE | WS_GROUP | (seeThrough(spec) ? 0 : WS_CLIPSIBLINGS);
-  switch (spec.kind) {
+  DWORD style = WS_CHILD | WS_VISIBLE | WS_GROUP | (seeThrough(row) ? 0 : WS_CLIPSIBLINGS);
+  switch (row.kind) {
     case ControlKind::Label:
       return {"Static", style | SS_LEFT | SS_NOPREFIX, 0};
     case ControlKind::TextBox:
       style |= WS_TABSTOP | ES_LEFT;
-      style |= (spec.settings & kMultiLine) ? ES_MULTILINE | ES_AUTOVSCROLL : ES_AUTOHSCROLL;
-      if (spec.settings & kVerticalScrollBar) style |= WS_VSCROLL;
-      if (spec.settings & kReadOnly) style |= ES_READONLY;
-      if (spec.settings & kPassword) style |= ES_PASSWORD;
+      style |= (row.settings & kMultiLine) ? ES_MULTILINE | ES_AUTOVSCROLL : ES_AUTOHSCROLL;
+      if (row.settings & kVerticalScrollBar) style |= WS_VSCROLL;
+      if (row.settings & kReadOnly) style |= ES_READONLY;
+      if (row.settings & kPassword) style |= ES_PASSWORD;
       return {"Edit", style, WS_EX_CLIENTEDGE};
     case ControlKind::Button:
-      style |= WS_TABSTOP | BS_MULTILINE | ((spec.settings & kDefaultButton) ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
+      style |= WS_TABSTOP | BS_MULTILINE | ((row.settings & kDefaultButton) ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
       return {"Button", style, 0};
     case ControlKind::Frame:
       return {"Button", style | BS_GROUPBOX, 0};
@@ -127,35 +127,35 @@ bool FormWindow::create() {
 HWND FormWindow::control(int id) const { return hwnd_ ? GetDlgItem(hwnd_, id) : nullptr; }
 
 void FormWindow::createControls() {
-  for (const ControlSpec& spec : form_.controls) {
-    const ControlClass kind = controlClass(spec);
-    HWND control = CreateWindowExA(kind.exStyle, kind.name, spec.text, kind.style, 0, 0, 0, 0, hwnd_,
-                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(spec.id)), instance_, nullptr);
-    if (!control || spec.kind != ControlKind::TextBox) continue;
+  for (const ControlSpec& row : form_.controls) {
+    const ControlClass kind = controlClass(row);
+    HWND control = CreateWindowExA(kind.exStyle, kind.name, row.text, kind.style, 0, 0, 0, 0, hwnd_,
+                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(row.id)), instance_, nullptr);
+    if (!control || row.kind != ControlKind::TextBox) continue;
     SendMessageA(control, EM_SETLIMITTEXT, 0, 0);  // no box has a length limit
-    if (spec.settings & kPassword) SendMessageA(control, EM_SETPASSWORDCHAR, '*', 0);
+    if (row.settings & kPassword) SendMessageA(control, EM_SETPASSWORDCHAR, '*', 0);
   }
 }
 
 void FormWindow::layOut() {
-  for (const ControlSpec& spec : form_.controls) {
-    if (HWND control = this->control(spec.id)) {
-      SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_.font(spec.font)), FALSE);
-      placeControl(spec);
+  for (const ControlSpec& row : form_.controls) {
+    if (HWND control = this->control(row.id)) {
+      SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_.font(row.font)), FALSE);
+      placeControl(row);
     }
   }
   InvalidateRect(hwnd_, nullptr, TRUE);
 }
 
-void FormWindow::placeControl(const ControlSpec& spec) {
-  HWND control = this->control(spec.id);
-  PixelRect place = toPixels(clientTwips(form_, spec), dpi_);
-  if (spec.settings & kAutoSize) {
+void FormWindow::placeControl(const ControlSpec& row) {
+  HWND control = this->control(row.id);
+  PixelRect place = toPixels(clientTwips(form_, row), dpi_);
+  if (row.settings & kAutoSize) {
     // The table gives the size the caption had when the window was drawn; a caption
     // that the font at this DPI makes wider still shows whole.
     const std::string caption = controlText(control);
     HDC dc = GetDC(control);
-    HGDIOBJ previous = SelectObject(dc, fonts_.font(spec.font));
+    HGDIOBJ previous = SelectObject(dc, fonts_.font(row.font));
     RECT extent{0, 0, 0, 0};
     DrawTextA(dc, caption.c_str(), static_cast<int>(caption.size()), &extent,
               DT_CALCRECT | DT_NOPREFIX | DT_SINGLELINE);
@@ -169,13 +169,13 @@ void FormWindow::placeControl(const ControlSpec& spec) {
 }
 
 void FormWindow::captionChanged(int id) {
-  const ControlSpec* spec = findControl(form_, id);
-  if (!spec) return;
+  const ControlSpec* row = findControl(form_, id);
+  if (!row) return;
   HWND label = control(id);
   RECT before{};
   GetWindowRect(label, &before);
-  if (spec->settings & kAutoSize) placeControl(*spec);
-  if (seeThrough(*spec)) {
+  if (row->settings & kAutoSize) placeControl(*row);
+  if (seeThrough(*row)) {
     // Nothing of the label covers the old caption: the window repaints behind it.
     MapWindowPoints(nullptr, hwnd_, reinterpret_cast<POINT*>(&before), 2);
     RedrawWindow(hwnd_, &before, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
@@ -234,8 +234,8 @@ void FormWindow::clickButton(int id) {
 }
 
 HWND FormWindow::defaultButton() const {
-  for (const ControlSpec& spec : form_.controls) {
-    if (spec.settings & kDefaultButton) return control(spec.id);
+  for (const ControlSpec& row : form_.controls) {
+    if (row.settings & kDefaultButton) return control(row.id);
   }
   return nullptr;
 }
@@ -268,9 +268,9 @@ bool FormWindow::pressEnter(HWND focus) {
     clickButton(GetDlgCtrlID(focus));
     return true;
   }
-  const ControlSpec* spec = focus && GetParent(focus) == hwnd_ ? findControl(form_, GetDlgCtrlID(focus)) : nullptr;
-  const bool takesLineBreaks = spec && spec->kind == ControlKind::TextBox && (spec->settings & kMultiLine) &&
-                               !(spec->settings & kReadOnly);
+  const ControlSpec* row = focus && GetParent(focus) == hwnd_ ? findControl(form_, GetDlgCtrlID(focus)) : nullptr;
+  const bool takesLineBreaks = row && row->kind == ControlKind::TextBox && (row->settings & kMultiLine) &&
+                               !(row->settings & kReadOnly);
   if (takesLineBreaks && GetKeyState(VK_CONTROL) < 0) return false;
   if (HWND button = defaultButton()) clickButton(GetDlgCtrlID(button));
   return true;
@@ -284,9 +284,9 @@ void FormWindow::afterMessage() {
   HWND focus = GetFocus();
   HWND wanted = isPushButton(focus) ? focus : standard;
   if (wanted == shownDefault_) return;
-  for (const ControlSpec& spec : form_.controls) {
-    HWND button = control(spec.id);
-    if (spec.kind == ControlKind::Button && button != wanted) setButtonType(button, BS_PUSHBUTTON);
+  for (const ControlSpec& row : form_.controls) {
+    HWND button = control(row.id);
+    if (row.kind == ControlKind::Button && button != wanted) setButtonType(button, BS_PUSHBUTTON);
   }
   setButtonType(wanted, BS_DEFPUSHBUTTON);
   shownDefault_ = wanted;
@@ -303,19 +303,19 @@ void FormWindow::nextControl(WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT FormWindow::staticColours(HDC dc, HWND control) const {
-  const ControlSpec* spec = findControl(form_, GetDlgCtrlID(control));
-  if (spec && seeThrough(*spec)) {
+  const ControlSpec* row = findControl(form_, GetDlgCtrlID(control));
+  if (row && seeThrough(*row)) {
     SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
     SetBkMode(dc, TRANSPARENT);
     return reinterpret_cast<LRESULT>(GetStockObject(NULL_BRUSH));
   }
   int background = COLOR_BTNFACE;
-  if (spec && spec->kind == ControlKind::TextBox) {
+  if (row && row->kind == ControlKind::TextBox) {
     background = COLOR_WINDOW;  // a read-only box looks like any other box
-  } else if (spec && (spec->settings & kCaptionTextBackground)) {
+  } else if (row && (row->settings & kCaptionTextBackground)) {
     background = COLOR_CAPTIONTEXT;
-  } else if (spec && (spec->settings & kTransparent) && spec->containerId != 0) {
-    const ControlSpec* container = findControl(form_, spec->containerId);
+  } else if (row && (row->settings & kTransparent) && row->containerId != 0) {
+    const ControlSpec* container = findControl(form_, row->containerId);
     if (container && (container->settings & kCaptionTextBackground)) background = COLOR_CAPTIONTEXT;
   }
   SetTextColor(dc, GetSysColor(background == COLOR_WINDOW ? COLOR_WINDOWTEXT : COLOR_BTNTEXT));

@@ -49,7 +49,7 @@ class FormWindow : public DialogWindow {
   LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
   void createControls();
   void layOut();
-  void placeControl(const ControlSpec& spec);
+  void placeControl(const ControlSpec& row);
   void sizeWindow(const RECT* suggested);
   void loadIcons();
   void releaseIcons();

@@ -110,6 +110,13 @@ TEST(StandinCommands, TheFirstWordInAnyCaseNamesTheCommand) {
   }
 }
 
+TEST(StandinCommands, ALineRunsEachPartBetweenSemicolonsOutsideQuotes) {
+  EXPECT_EQ(splitCommands("say hi"), (std::vector<std::string>{"say hi"}));
+  EXPECT_EQ(splitCommands("say x;quit; was sabered"), (std::vector<std::string>{"say x", "quit", " was sabered"}));
+  EXPECT_EQ(splitCommands("say \"a;b\";quit"), (std::vector<std::string>{"say \"a;b\"", "quit"}));
+  EXPECT_EQ(splitCommands(""), (std::vector<std::string>{""}));
+}
+
 TEST(StandinCommands, NameEchoAndChatAppearInTheLogAsTheGameShowsThem) {
   EXPECT_EQ(consoleText(nameEchoLine("Tavik Rhee") + "\n"), "\"name\" is:\"Tavik Rhee\" default:\"Padawan\"\r\n");
   EXPECT_EQ(consoleText(chatLine("Tavik Rhee", "5 kills")), "Tavik Rhee: 5 kills");
