@@ -100,13 +100,20 @@ class OptionsTest : public ::testing::Test {
     EXPECT_EQ(textOf(GetDlgItem(dialog, kKick.box)), kick);
   }
 
-  // Waits until the label and the store hold text, then expects the box to show it too.
-  void expectEverywhere(HWND dialog, const Template& t, const std::string& text) const {
-    SCOPED_TRACE(t.name);
-    EXPECT_TRUE(waitUntil([&] { return storedTemplate(t) == text; }))
-        << "stored: " << storedTemplate(t).value_or("(missing)");
-    EXPECT_EQ(textOf(GetDlgItem(window_, t.label)), text);
-    EXPECT_EQ(textOf(GetDlgItem(dialog, t.box)), text);
+  // Waits until the store holds text; the main window's label and the dialog's box must hold it by then too.
+  ::testing::AssertionResult holdsEverywhere(HWND dialog, const Template& t, const std::string& text) const {
+    if (!waitUntil([&] { return storedTemplate(t) == text; })) {
+      return ::testing::AssertionFailure() << "the " << t.name << " template is stored as \""
+                                           << storedTemplate(t).value_or("(missing)") << "\", not \"" << text
+                                           << "\"";
+    }
+    const std::string label = textOf(GetDlgItem(window_, t.label));
+    const std::string box = textOf(GetDlgItem(dialog, t.box));
+    if (label != text || box != text) {
+      return ::testing::AssertionFailure() << "the " << t.name << " template is \"" << text << "\" in the store, \""
+                                           << label << "\" in the label and \"" << box << "\" in the box";
+    }
+    return ::testing::AssertionSuccess();
   }
 
   StandinConsole console_;
@@ -167,7 +174,7 @@ TEST_F(OptionsTest, EveryKeystrokeIsStoredAtOnce) {
       typeText(focus, std::string(1, k.character));
     }
     (k.edits == &kSaber ? saber : kick) = k.expected;
-    expectEverywhere(dialog, *k.edits, k.expected);
+    ASSERT_TRUE(holdsEverywhere(dialog, *k.edits, k.expected));
     if (k.key == VK_TAB) {
       ASSERT_TRUE(waitUntil([&] { return focusOf(window_) == GetDlgItem(dialog, kKick.box); }));
     }
@@ -190,11 +197,11 @@ TEST_P(OptionsClosingTest, ReopensWithTheLastEdits) {
   ASSERT_NE(dialog, nullptr);
   pressKey(focusOf(window_), VK_END);
   typeText(focusOf(window_), "+");
-  expectEverywhere(dialog, kSaber, kStoredSaber + "+");
+  ASSERT_TRUE(holdsEverywhere(dialog, kSaber, kStoredSaber + "+"));
   pressKey(focusOf(window_), VK_TAB);
   ASSERT_TRUE(waitUntil([&] { return focusOf(window_) == GetDlgItem(dialog, kKick.box); }));
   typeText(focusOf(window_), "k");
-  expectEverywhere(dialog, kKick, "k");
+  ASSERT_TRUE(holdsEverywhere(dialog, kKick, "k"));
 
   // The close box of the title bar asks the window to close through its system menu command.
   if (GetParam() == Closing::CloseMessage) {
@@ -228,18 +235,25 @@ TEST_F(OptionsTest, KickReplyWhileOpenUsesTheTextTheDialogHolds) {
   HWND kickBox = GetDlgItem(dialog, kKick.box);
   ASSERT_TRUE(waitUntil([&] { return focusOf(window_) == kickBox; }));
   typeText(kickBox, "Out you go, %n!");
-  expectEverywhere(dialog, kKick, "Out you go, %n!");
+  ASSERT_TRUE(holdsEverywhere(dialog, kKick, "Out you go, %n!"));
 
+  const std::string kick = "Rodian received a kick from Exact Name";
   std::vector<std::string> expected;
   const auto kickIsAnswered = [&](const std::string& reply) {
-    console_.print("Rodian received a kick from Exact Name");
+    console_.print(kick);
     expected.push_back(reply);
     EXPECT_EQ(console_.commandsBeyond(expected.size() - 1), expected);
+    // The program empties the log after its reply; a line printed before that would go with it.
+    EXPECT_TRUE(waitUntil([&] { return console_.log().find(kick) == std::string::npos; })) << console_.log();
+    // The game shows the reply in chat a moment later. A kick printed before that line would no longer be the
+    // newest one and go unanswered, so the next kick waits for it, unless the emptying took it already.
+    const std::string chat = "Padawan: " + reply.substr(reply.find(' ') + 1);
+    waitUntil([&] { return console_.log().find(chat) != std::string::npos; }, 5000);
   };
   kickIsAnswered("say Out you go, Rodian!");
   // One more keystroke, and the next reply already uses it.
   typeText(kickBox, "?");
-  expectEverywhere(dialog, kKick, "Out you go, %n!?");
+  ASSERT_TRUE(holdsEverywhere(dialog, kKick, "Out you go, %n!?"));
   kickIsAnswered("say Out you go, Rodian!?");
   EXPECT_EQ(optionsWindows(), std::vector<HWND>{dialog});
 }

@@ -218,11 +218,12 @@ TEST_F(PanelTest, LoginEchoIsShownWithThePasswordMasked) {
   std::string log;
   std::string current;
   // Every look at the two boxes, from the click on, must find the password hidden.
+  bool shownInClear = false;
   const auto shows = [&](size_t echoes) {
     log = textOf(text(1));
     current = textOf(text(2));
-    EXPECT_EQ(log.find(password), std::string::npos) << log;
-    EXPECT_EQ(current.find(password), std::string::npos) << current;
+    shownInClear = shownInClear || log.find(password) != std::string::npos ||
+                   current.find(password) != std::string::npos;
     size_t found = 0;
     for (size_t at = log.find(maskedEcho); at != std::string::npos; at = log.find(maskedEcho, at + 1)) ++found;
     return found == echoes && current == maskedEcho;
@@ -234,6 +235,7 @@ TEST_F(PanelTest, LoginEchoIsShownWithThePasswordMasked) {
     clickAtCentre(command(13));
     expectNextCommand(sent, "amlogin " + password);
     EXPECT_TRUE(waitUntil([&] { return shows(logins); })) << "Text1: " << log << "\nText2: " << current;
+    EXPECT_FALSE(shownInClear) << "the password was shown in clear";
     EXPECT_EQ(textOf(text(8)), password);
   }
 }

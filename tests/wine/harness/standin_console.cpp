@@ -11,7 +11,14 @@ namespace orvanta::harness {
 namespace {
 
 // The stand-in's edit boxes in creation order: input line, log, print box.
+constexpr int kLogIndex = 1;
 constexpr int kPrintBoxIndex = 2;
+
+HWND editBox(HWND console, int index) {
+  HWND box = nullptr;
+  for (int i = 0; i <= index; ++i) box = FindWindowExA(console, box, "Edit", nullptr);
+  return box;
+}
 
 bool startsWithTime(const std::string& line) {
   const size_t tab = line.find('\t');
@@ -71,12 +78,13 @@ std::vector<std::string> StandinConsole::commandsBeyond(size_t known, DWORD time
 }
 
 void StandinConsole::print(const std::string& line) const {
-  HWND box = nullptr;
-  for (int index = 0; index <= kPrintBoxIndex; ++index) box = FindWindowExA(window_, box, "Edit", nullptr);
+  HWND box = editBox(window_, kPrintBoxIndex);
   ASSERT_NE(box, nullptr) << "the stand-in has no print box";
   setTextOf(box, line);
   // The print box takes its line on Enter, as its own keyboard handling does.
   SendMessageA(box, WM_CHAR, '\r', 1);
 }
+
+std::string StandinConsole::log() const { return textOf(editBox(window_, kLogIndex)); }
 
 }  // namespace orvanta::harness

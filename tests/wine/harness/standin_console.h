@@ -25,6 +25,8 @@ class StandinConsole {
   std::vector<std::string> commandsBeyond(size_t known, DWORD timeoutMs = 30000) const;
   // Prints a line into the console log, as the game does with its own output.
   void print(const std::string& line) const;
+  // The console log as it shows now.
+  std::string log() const;
 
  private:
   Process process_;
