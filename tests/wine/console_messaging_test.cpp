@@ -14,8 +14,7 @@
 
 #include "console/console_bridge.h"
 #include "console/win32/win32_window_messaging.h"
-#include "harness/process.h"
-#include "harness/scratch_folder.h"
+#include "harness/standin_console.h"
 #include "harness/window_driver.h"
 
 namespace orvanta {
@@ -45,15 +44,13 @@ class ConsoleMessagingTest : public ::testing::Test {
     ASSERT_TRUE(harness::waitUntil([] { return FindWindowA(kConsoleClass, nullptr) == nullptr; }, 5000))
         << "a console from elsewhere is still open";
     transcriptPath_ = freshTranscriptPath();
-    console_ = harness::Process::start(harness::builtStandinConsoleExe(),
-                                       std::string("--name ") + kPlayer + " --transcript \"" + transcriptPath_ + "\"",
-                                       ".");
-    ASSERT_TRUE(console_.started());
+    console_ = harness::StandinConsole::start(".", transcriptPath_, kPlayer);
+    ASSERT_NE(console_.window(), nullptr);
     ASSERT_TRUE(harness::waitUntil([&] { return printBox() != 0; })) << "the stand-in console did not appear";
   }
 
   void TearDown() override {
-    console_.stop();
+    console_.process().stop();
     DeleteFileA(transcriptPath_.c_str());
   }
 
@@ -81,20 +78,16 @@ class ConsoleMessagingTest : public ::testing::Test {
   // The commands of the transcript, without their times, which must be whole milliseconds.
   std::vector<std::string> commandsReceived() {
     std::vector<std::string> commands;
-    const std::string text = harness::readFile(transcriptPath_).text;
-    for (std::size_t start = 0; start < text.size();) {
-      const std::size_t end = text.find('\n', start);
-      const std::string line = text.substr(start, end - start);
-      const std::size_t tab = line.find('\t');
-      EXPECT_TRUE(tab != std::string::npos && tab > 0 && line.find_first_not_of("0123456789") == tab) << line;
-      commands.push_back(tab == std::string::npos ? line : line.substr(tab + 1));
-      start = end == std::string::npos ? text.size() : end + 1;
+    for (const harness::ReceivedCommand& command : console_.received()) {
+      // A record without its time, or a line folded into the one before, is a line that lacked one.
+      EXPECT_TRUE(command.ms.has_value() && command.text.find('\n') == std::string::npos) << command.text;
+      commands.push_back(command.text);
     }
     return commands;
   }
 
   std::string transcriptPath_;
-  harness::Process console_;
+  harness::StandinConsole console_;
   Win32WindowMessaging windows_;
   ConsoleBridge bridge_{windows_};
 };
@@ -198,7 +191,7 @@ TEST_F(ConsoleMessagingTest, DroppingTheMessagingDoesNotWaitForAHungConsole) {
 
 TEST_F(ConsoleMessagingTest, SendsToAClosedConsoleFail) {
   const ConsoleHandles console = handles();
-  console_.stop();
+  console_.process().stop();
   ASSERT_TRUE(harness::waitUntil([] { return FindWindowA(kConsoleClass, nullptr) == nullptr; }));
 
   EXPECT_EQ(windows_.getTextLength(console.log), std::nullopt);

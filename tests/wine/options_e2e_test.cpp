@@ -247,7 +247,7 @@ TEST_F(OptionsTest, KickReplyWhileOpenUsesTheTextTheDialogHolds) {
     EXPECT_TRUE(waitUntil([&] { return console_.log().find(kick) == std::string::npos; })) << console_.log();
     // The game shows the reply in chat a moment later. A kick printed before that line would no longer be the
     // newest one and go unanswered, so the next kick waits for it, unless the emptying took it already.
-    const std::string chat = "Padawan: " + reply.substr(reply.find(' ') + 1);
+    const std::string chat = console_.chatLineOf(reply);
     waitUntil([&] { return console_.log().find(chat) != std::string::npos; }, 5000);
   };
   kickIsAnswered("say Out you go, Rodian!");

@@ -11,14 +11,13 @@
 #include <ostream>
 #include <set>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "console/console_bridge.h"
 #include "harness/process.h"
 #include "harness/program_under_test.h"
 #include "harness/scratch_folder.h"
 #include "harness/settings_registry.h"
+#include "harness/standin_console.h"
 #include "harness/window_driver.h"
 #include "ui/main_window_layout.h"
 
@@ -38,97 +37,6 @@ std::string storedText(const std::string& section, const std::string& key) {
   return value ? value->data : "<missing>";
 }
 
-// What the console's log shows of printed text: colour codes ("^" and a letter or digit) dropped.
-std::string withoutColours(const std::string& text) {
-  std::string shown;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char next = i + 1 < text.size() ? text[i + 1] : '\0';
-    const bool code = text[i] == '^' && ((next >= '0' && next <= '9') || (next >= 'a' && next <= 'z') ||
-                                         (next >= 'A' && next <= 'Z'));
-    if (code) ++i;
-    else shown += text[i];
-  }
-  return shown;
-}
-
-struct Received {
-  unsigned long long ms = 0;  // since the console started
-  std::string command;
-};
-
-// The stand-in console as the game's player sees it: it prints game output and runs typed commands, and its
-// transcript holds every command it received, whoever typed it.
-class GameConsole {
- public:
-  GameConsole(std::string player, std::string transcriptPath)
-      : player_(std::move(player)), transcriptPath_(std::move(transcriptPath)) {}
-
-  bool start(const std::string& workingFolder) {
-    process_ = Process::start(builtStandinConsoleExe(),
-                              "--name \"" + player_ + "\" --transcript \"" + transcriptPath_ + "\"", workingFolder);
-    return process_.started() && waitUntil([&] { return edit(2) != nullptr; });
-  }
-
-  Process& process() { return process_; }
-  HWND frame() const { return FindWindowA(kConsoleClass, nullptr); }
-
-  // As the game prints a line of output (the stand-in's print box, below its input line).
-  void print(const std::string& line) {
-    setTextOf(edit(2), line);
-    SendMessageA(edit(2), WM_CHAR, 13, 0);
-  }
-  // As the player types a command and presses Enter.
-  void type(const std::string& command) {
-    setTextOf(edit(0), command);
-    SendMessageA(edit(0), WM_CHAR, 13, 0);
-  }
-  std::string log() { return textOf(edit(1)); }
-
-  std::vector<Received> received() const {
-    std::vector<Received> commands;
-    const std::string text = readFile(transcriptPath_).text;
-    for (std::size_t start = 0; start < text.size();) {
-      std::size_t end = text.find('\n', start);
-      if (end == std::string::npos) break;  // a line still being written
-      const std::string line = text.substr(start, end - start);
-      const std::size_t tab = line.find('\t');
-      commands.push_back({tab == std::string::npos ? 0 : std::stoull(line.substr(0, tab)),
-                          tab == std::string::npos ? line : line.substr(tab + 1)});
-      start = end + 1;
-    }
-    return commands;
-  }
-  std::vector<std::string> commands() const {
-    std::vector<std::string> texts;
-    for (const Received& command : received()) texts.push_back(command.command);
-    return texts;
-  }
-  bool waitForCommands(std::size_t count) const {
-    return waitUntil([&] { return received().size() >= count; });
-  }
-  // The line the console prints when the chat reply comes back from the server.
-  std::string chatLineOf(const std::string& sayCommand) const {
-    return player_ + ": " + withoutColours(sayCommand.substr(4));
-  }
-
- private:
-  // The game's order of its edit boxes: input line, log; the stand-in adds its print box.
-  HWND edit(int index) const {
-    HWND box = nullptr;
-    const HWND console = frame();
-    if (console == nullptr) return nullptr;
-    for (int i = 0; i <= index; ++i) {
-      box = FindWindowExA(console, box, "edit", nullptr);
-      if (box == nullptr) return nullptr;
-    }
-    return box;
-  }
-
-  std::string player_;
-  std::string transcriptPath_;
-  Process process_;
-};
-
 class WatcherTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -137,9 +45,11 @@ class WatcherTest : public ::testing::Test {
     folder_ = freshScratchFolder(WithGame::no);
   }
 
-  GameConsole& startConsole(const std::string& player = kDefaultName) {
-    consoles_.emplace_back(player, folder_.file("console-" + std::to_string(consoles_.size() + 1) + ".txt"));
-    EXPECT_TRUE(consoles_.back().start(folder_.path)) << "the stand-in console did not appear";
+  // A transcript per start, so a restarted console doesn't write over what the one before received.
+  StandinConsole& startConsole(const std::string& player = kDefaultName) {
+    const std::string transcript = folder_.file("console-" + std::to_string(consoles_.size() + 1) + ".txt");
+    consoles_.push_back(StandinConsole::start(folder_.path, transcript, player));
+    EXPECT_NE(consoles_.back().window(), nullptr) << "the stand-in console did not appear";
     return consoles_.back();
   }
 
@@ -156,7 +66,7 @@ class WatcherTest : public ::testing::Test {
 
   // The reply has been typed, the log emptied after it, and its chat line has come back and is the program's
   // current line: the console is ready for the next line of the game.
-  void expectAnsweredWith(GameConsole& console, std::size_t commandCount, const std::string& reply) {
+  void expectAnsweredWith(StandinConsole& console, std::size_t commandCount, const std::string& reply) {
     ASSERT_TRUE(console.waitForCommands(commandCount)) << "no reply to the line";
     const std::string typed = console.commands().at(commandCount - 1);
     EXPECT_EQ(typed, reply);
@@ -167,7 +77,7 @@ class WatcherTest : public ::testing::Test {
   }
 
   ScratchFolder folder_;
-  std::deque<GameConsole> consoles_;  // in the order started; at most one runs at a time
+  std::deque<StandinConsole> consoles_;  // in the order started; at most one runs at a time
   Process program_;
   HWND window_ = nullptr;
 };
@@ -182,7 +92,7 @@ TEST_F(WatcherTest, KillsAndKicksAreAnsweredFromTheTemplatesAndCounted) {
       {"^1Mira ^7Sol^7 received a kick from Exact Name^7", "say ^1Haha, Mira Sol, you shit head, i kicked you."},
       {"Bob^7 was sabered by Exact Name^7", "say ^3Bob^1,You are the ^53^1 person i have killed."},
   };
-  GameConsole& console = startConsole();
+  StandinConsole& console = startConsole();
   startProgram();
   ASSERT_EQ(shown(labelId(1)), "0") << "a first start counts from 0";
 
@@ -199,7 +109,7 @@ TEST_F(WatcherTest, KillsAndKicksAreAnsweredFromTheTemplatesAndCounted) {
 }
 
 TEST_F(WatcherTest, TheNameEchoTakesTheNameOverAndLaterLinesAreMatchedByIt) {
-  GameConsole& console = startConsole("Tavik Rhee");
+  StandinConsole& console = startConsole("Tavik Rhee");
   startProgram();
   ASSERT_EQ(shown(textId(3)), kDefaultName);
 
@@ -261,7 +171,7 @@ std::set<std::string> timesOfDayBetween(const FILETIME& from, const FILETIME& to
 
 TEST_P(DelayedReplyTest, AnswersNoSoonerThanASecondAfterTheLineAppeared) {
   storeSetting("program", "kills", "41");
-  GameConsole& console = startConsole();
+  StandinConsole& console = startConsole();
   startProgram();
 
   const FILETIME earliestAnswer = localTimeIn(1000ms);
@@ -270,11 +180,12 @@ TEST_P(DelayedReplyTest, AnswersNoSoonerThanASecondAfterTheLineAppeared) {
   ASSERT_TRUE(console.waitForCommands(2)) << "no reply to the line";
   const FILETIME latestAnswer = localTimeIn(0ms);
 
-  const std::vector<Received> received = console.received();
+  const std::vector<ReceivedCommand> received = console.received();
   ASSERT_EQ(received.size(), 2u);
-  EXPECT_EQ(received[0].command, echo);
-  EXPECT_GE(received[1].ms, received[0].ms + 1000) << "answered too soon";
-  const std::string& reply = received[1].command;
+  EXPECT_EQ(received[0].text, echo);
+  ASSERT_TRUE(received[0].ms && received[1].ms);
+  EXPECT_GE(*received[1].ms, *received[0].ms + 1000) << "answered too soon";
+  const std::string& reply = received[1].text;
   if (GetParam().endsWithTime) {
     ASSERT_EQ(reply.substr(0, GetParam().reply.size()), GetParam().reply);
     const std::set<std::string> times = timesOfDayBetween(earliestAnswer, latestAnswer);
@@ -299,12 +210,12 @@ INSTANTIATE_TEST_SUITE_P(
 // the game has closed, and the line still held as the current one matches. Nothing can be typed, but the
 // statistics are kept all the same.
 TEST_F(WatcherTest, WithoutAConsoleAKillIsStillCounted) {
-  GameConsole& console = startConsole();
+  StandinConsole& console = startConsole();
   startProgram();
   console.print("Bob^7 was sabered by Mira^7");
   ASSERT_TRUE(waitUntil([&] { return shown(textId(2)) == "Bob was sabered by Mira"; })) << shown(textId(2));
 
-  PostMessageA(console.frame(), WM_CLOSE, 0, 0);
+  PostMessageA(console.window(), WM_CLOSE, 0, 0);
   ASSERT_TRUE(console.process().waitForExit(kPatientMs).has_value()) << "the console did not close";
   ASSERT_TRUE(waitUntil([&] { return shown(textId(1)).empty(); })) << "the log of the closed console is still shown";
   change(textId(3), "Mira");
@@ -317,7 +228,7 @@ TEST_F(WatcherTest, WithoutAConsoleAKillIsStillCounted) {
 }
 
 TEST_F(WatcherTest, AConsoleClosedAndStartedAgainIsFoundAgain) {
-  GameConsole& first = startConsole();
+  StandinConsole& first = startConsole();
   startProgram();
   first.print("Bob^7 was sabered by Exact Name^7");
   expectAnsweredWith(first, 1, "say ^3Bob^1,You are the ^51^1 person i have killed.");
@@ -326,7 +237,7 @@ TEST_F(WatcherTest, AConsoleClosedAndStartedAgainIsFoundAgain) {
   ASSERT_TRUE(first.process().waitForExit(kPatientMs).has_value()) << "the console did not quit";
   ASSERT_TRUE(waitUntil([&] { return shown(textId(1)).empty(); }));
 
-  GameConsole& second = startConsole();
+  StandinConsole& second = startConsole();
   second.print("Gorrin Vale^7 was sabered by Exact Name^7");
   expectAnsweredWith(second, 1, "say ^3Gorrin Vale^1,You are the ^52^1 person i have killed.");
   EXPECT_EQ(storedText("program", "kills"), "2");
@@ -338,7 +249,7 @@ TEST_F(WatcherTest, AConsoleClosedAndStartedAgainIsFoundAgain) {
 // the console again when it wakes.
 TEST_F(WatcherTest, WhileTheConsoleHangsTheWindowKeepsAnsweringAndAfterwardsKillsAreAnsweredAgain) {
   constexpr auto kHang = 10s;
-  GameConsole& console = startConsole();
+  StandinConsole& console = startConsole();
   startProgram();
 
   const SteadyClock::time_point hangStarted = SteadyClock::now();
@@ -375,13 +286,13 @@ void PrintTo(const CraftedLine& crafted, std::ostream* out) { *out << crafted.na
 class CraftedLineTest : public WatcherTest, public ::testing::WithParamInterface<CraftedLine> {};
 
 TEST_P(CraftedLineTest, IsAnsweredWithOneChatLineOnly) {
-  GameConsole& console = startConsole();
+  StandinConsole& console = startConsole();
   startProgram();
   console.print(GetParam().printed);
   expectAnsweredWith(console, 1, GetParam().reply);
   EXPECT_EQ(console.commands(), std::vector<std::string>{GetParam().reply});
   EXPECT_TRUE(console.process().running());
-  EXPECT_NE(console.frame(), nullptr);
+  EXPECT_TRUE(IsWindow(console.window()));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,9 +1,11 @@
 #pragma once
-// The stand-in game console started beside the program for a test: the commands it received, read from its
-// transcript, and lines printed into its log as the game prints them.
+// The stand-in game console started beside the program for a test, driven as the game and its player drive it:
+// lines printed into its log as the game prints them, commands typed into its input line, and the commands it
+// received, read from its transcript.
 
 #include <windows.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,25 +14,49 @@
 
 namespace orvanta::harness {
 
+// One record of the transcript.
+struct ReceivedCommand {
+  std::optional<unsigned long long> ms;  // since the console started; nullopt for text before the first record
+  std::string text;
+};
+
 class StandinConsole {
  public:
-  // Starts the stand-in in folder, recording into a transcript there, and waits for its window. Fails the
-  // current test when it doesn't come up; window() is then nullptr.
+  // Starts the stand-in in workingFolder, recording into transcriptPath and speaking as player (the stand-in's
+  // default when empty), and waits for its window. Fails the current test when it doesn't come up; window() is
+  // then nullptr.
+  static StandinConsole start(const std::string& workingFolder, const std::string& transcriptPath,
+                              const std::string& player = "");
+  // In folder, recording into a transcript there.
   static StandinConsole start(const ScratchFolder& folder);
 
   HWND window() const { return window_; }
-  // Every command received so far, in order and exactly as it arrived.
-  std::vector<std::string> commands() const;
-  // Waits until more than `known` commands have arrived and returns them all; after the timeout, what there is.
-  std::vector<std::string> commandsBeyond(size_t known, DWORD timeoutMs = 30000) const;
+  // For closing it from outside and waiting until it is gone.
+  Process& process() { return process_; }
+
   // Prints a line into the console log, as the game does with its own output.
   void print(const std::string& line) const;
+  // Types a command into the input line and presses Enter, as the player does.
+  void type(const std::string& command) const;
   // The console log as it shows now.
   std::string log() const;
+
+  // Every command received so far, in order, with its time and exactly as it arrived.
+  std::vector<ReceivedCommand> received() const;
+  // The same without the times.
+  std::vector<std::string> commands() const;
+  // Waits until at least count commands have arrived; false when they haven't after the timeout.
+  bool waitForCommands(size_t count, DWORD timeoutMs = 30000) const;
+  // Waits until more than `known` commands have arrived and returns them all; after the timeout, what there is.
+  std::vector<std::string> commandsBeyond(size_t known, DWORD timeoutMs = 30000) const;
+
+  // The line the console prints when the chat of a "say <text>" command comes back from the server.
+  std::string chatLineOf(const std::string& sayCommand) const;
 
  private:
   Process process_;
   std::string transcript_;
+  std::string player_;
   HWND window_ = nullptr;
 };
 
