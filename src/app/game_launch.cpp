@@ -19,10 +19,10 @@ std::string folderOf(std::string_view modulePath) {
   return slash == std::string_view::npos ? std::string() : std::string(modulePath.substr(0, slash));
 }
 
-std::string gamePathIn(std::string_view folder) {
+std::string fileIn(std::string_view folder, std::string_view name) {
   std::string path(folder);
   if (!path.empty() && path.back() != '\\') path += '\\';
-  return path + kGameExecutable;
+  return path.append(name);
 }
 
 }  // namespace orvanta

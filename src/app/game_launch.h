@@ -16,7 +16,10 @@ std::string gameCommandLine(std::string_view exePath, std::string_view argumentT
 // "" when there is no "\".
 std::string folderOf(std::string_view modulePath);
 
-// The full path of the game beside the program: folder, "\", jk2mp.exe.
-std::string gamePathIn(std::string_view folder);
+// The full path of a file in a folder: folder, "\", name.
+std::string fileIn(std::string_view folder, std::string_view name);
+
+// The full path of the game beside the program.
+inline std::string gamePathIn(std::string_view folder) { return fileIn(folder, kGameExecutable); }
 
 }  // namespace orvanta

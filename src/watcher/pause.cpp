@@ -9,7 +9,6 @@ void pause(int seconds, Clock& clock, EventPump& events) {
   const std::uint64_t wait = static_cast<std::uint64_t>(seconds) * 1000u;
   const std::uint64_t begin = clock.milliseconds();
   for (;;) {
-    // Unsigned differences stay right even if the clock's value passes its maximum.
     const std::uint64_t elapsed = clock.milliseconds() - begin;
     if (elapsed > wait) return;
     events.processPending();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/change_rules.h"
+#include "app/game_launch.h"
 #include "app/startup.h"
 #include "app/win32/program_folder.h"
 #include "app/win32/registry_settings.h"
@@ -40,7 +41,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
   if (!form1.create()) return 1;
 
   ChangeRules rules(store, form1, form1);
-  Win32ProfileFile victims(programFolder() + "\\" + kVictimFileName);
+  Win32ProfileFile victims(fileIn(programFolder(), kVictimFileName));
   KillStats stats(form1, store, victims, userNumberFormat(), ansiBracketReplacements());
   Win32Clock clock;
   Win32EventPump events;

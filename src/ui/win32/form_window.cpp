@@ -92,7 +92,13 @@ void setButtonType(HWND button, DWORD type) {
 FormWindow::FormWindow(HINSTANCE instance, const FormSpec& form) : instance_(instance), form_(form) {}
 
 FormWindow::~FormWindow() {
-  if (hwnd_) DestroyWindow(hwnd_);
+  if (hwnd_) {
+    // The derived window is gone by now: detach first, so the messages that
+    // destroying sends (focus loss, change notifications) reach no handler.
+    unregisterDialogWindow(hwnd_);
+    SetWindowLongPtrA(hwnd_, GWLP_USERDATA, 0);
+    DestroyWindow(hwnd_);
+  }
   releaseIcons();
 }
 

@@ -25,7 +25,6 @@ class FormWindow : public DialogWindow {
   bool create();
   HWND hwnd() const { return hwnd_; }
   HWND control(int id) const;
-  unsigned dpi() const { return dpi_; }
 
   bool preTranslate(const MSG& message) override;
   void afterMessage() override;
