@@ -54,8 +54,7 @@ void restoreView(HWND edit, const EditView& view) {
 // Changes a multi-line box with drawing held back, so the jumps between the old
 // view, the end and the restored view never show.
 template <typename Change>
-void changeKeepingView(HWND edit, Change change) {
-  const EditView view = saveView(edit);
+void changeKeepingView(HWND edit, const EditView& view, Change change) {
   SendMessageA(edit, WM_SETREDRAW, FALSE, 0);
   change();
   restoreView(edit, view);
@@ -80,7 +79,7 @@ void replaceControlText(HWND control, std::string_view text) {
     SetWindowTextA(control, copy.c_str());
     return;
   }
-  changeKeepingView(control, [&] { SetWindowTextA(control, copy.c_str()); });
+  changeKeepingView(control, saveView(control), [&] { SetWindowTextA(control, copy.c_str()); });
 }
 
 void appendEditText(HWND edit, std::string_view text) {
@@ -91,11 +90,19 @@ void appendEditText(HWND edit, std::string_view text) {
     SendMessageA(edit, EM_SETSEL, end, end);
     SendMessageA(edit, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(copy.c_str()));
   };
-  if (isMultiLineEdit(edit)) {
-    changeKeepingView(edit, append);
-  } else {
+  if (!isMultiLineEdit(edit)) {
     append();
+    return;
   }
+  const EditView view = saveView(edit);
+  if (view.scrolledToEnd && view.selectionStart == view.selectionEnd) {
+    // Following the end, as a log view mostly is: the box's own append scrolls
+    // and repaints just the new lines. Holding the drawing back and repainting
+    // the whole box instead costs several milliseconds a line under Wine.
+    append();
+    return;
+  }
+  changeKeepingView(edit, view, append);
 }
 
 }  // namespace orvanta
