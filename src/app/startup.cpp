@@ -4,19 +4,11 @@
 #include <string>
 
 #include "app/numbers.h"
+#include "app/resume_on_error.h"
 #include "app/settings_keys.h"
 
 namespace orvanta {
 namespace {
-
-// Resume-on-error: a step that fails is skipped and leaves what earlier steps did.
-template <typename Step>
-void attempt(Step&& step) {
-  try {
-    step();
-  } catch (...) {
-  }
-}
 
 // A value that can't be read counts as missing, so its default is written.
 void writeDefaultIfMissing(SettingsStore& store, const char* section, const char* key, const char* defaultText) {

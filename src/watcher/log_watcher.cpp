@@ -2,24 +2,14 @@
 
 #include <optional>
 #include <string_view>
-#include <utility>
 
+#include "app/resume_on_error.h"
 #include "watcher/log_lines.h"
 #include "watcher/message_template.h"
 #include "watcher/pause.h"
 
 namespace orvanta {
 namespace {
-
-// A tick carries on past a step that fails: what earlier steps did stays done
-// and nothing is reported, since there is no one to report it to mid-game.
-template <typename Step>
-void attempt(Step&& step) {
-  try {
-    std::forward<Step>(step)();
-  } catch (...) {
-  }
-}
 
 class TickGuard {
  public:
@@ -46,9 +36,7 @@ void LogWatcher::tick() {
     if (line && *line != s_.window.text(Field::Text2)) s_.window.setText(Field::Text2, *line);
   });
   attempt([&] { s_.events.processPending(); });
-  WindowHandle inputLine = 0;
-  attempt([&] { inputLine = s_.console.locateInputLine(); });
-  applyRules(inputLine);
+  applyRules();
 }
 
 void LogWatcher::showLog(MaskedLog::Change change) {
@@ -66,7 +54,7 @@ void LogWatcher::showLog(MaskedLog::Change change) {
   text1Current_ = true;
 }
 
-void LogWatcher::applyRules(WindowHandle inputLine) {
+void LogWatcher::applyRules() {
   std::string line;
   Rule rule = Rule::None;
   attempt([&] {
@@ -74,6 +62,12 @@ void LogWatcher::applyRules(WindowHandle inputLine) {
     rule = matchRule(line, s_.window.text(Field::Text3));
   });
   if (rule == Rule::None) return;
+  // The input line for this tick's replies, found before any pause. Nothing runs
+  // between the event processing above and here, so it is the one a lookup before
+  // the rule test would find; a tick with nothing to answer, nearly every tick,
+  // saves the two window lookups, each a round trip to the window system.
+  WindowHandle inputLine = 0;
+  attempt([&] { inputLine = s_.console.locateInputLine(); });
 
   const auto reply = [&](const auto& makeLine) {
     attempt([&] { s_.console.submitTo(inputLine, makeLine()); });

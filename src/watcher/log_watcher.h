@@ -33,7 +33,7 @@ class LogWatcher {
 
  private:
   void showLog(MaskedLog::Change change);
-  void applyRules(WindowHandle inputLine);
+  void applyRules();
   void answerKill(Rule rule, const std::string& line, WindowHandle inputLine);
   void answerNameEcho(const std::string& line, WindowHandle inputLine);
 

@@ -1,29 +1,43 @@
 // The game's side of the whole-process benchmark: it prints lines into the
-// stand-in console as the game would, and marks the stand-in's clock, so that the
-// time from a printed line to the reply it gets can be read from the stand-in's
-// transcript.
+// stand-in console as the game would, and times the replies they get. It also
+// prices, on its own window, what one text change of a multi-line box costs,
+// since the program's own boxes change with every new console line.
 //
 // bench-driver wait
 //   returns once the console window is there (exit code 1 after 15 s without).
-// bench-driver mark [--count <n>]
-//   types the command "bench-mark" into the console's input line n times (5 by
-//   default) and prints "mark <before> <after>" for each: the performance counter
-//   in milliseconds just before and just after the Enter that makes the console
-//   record it. The transcript records each on its own clock, so every mark bounds
-//   the offset between the two clocks; several bound it tighter.
-// bench-driver print --count <n> --gap-ms <ms> [--spread-ms <ms>] <line>
+// bench-driver print --count <n> --gap-ms <ms> [--spread-ms <ms>] [--reply <transcript>] <line>
 //   prints <line> n times through the console's print box, one every gap
 //   milliseconds, the gap lengthened by 0 to spread-1 milliseconds in turn so that
-//   the lines do not keep one phase against a 10 ms timer; prints "print <after>"
-//   for each, the counter in milliseconds once the line is in the log.
+//   the lines keep no fixed phase against a 10 ms timer, and prints
+//   "print <at>" for each: the performance counter in milliseconds once the line
+//   is in the log. With --reply it then watches the stand-in's transcript (which
+//   the console writes as each command arrives) for the next "say " command until
+//   the next line is due, and adds " reply <at>" (or " reply none").
+// bench-driver mark [--count <n>]
+//   types the command "bench-mark" into the console's input line n times (5 by
+//   default) and prints "mark <before> <after>" for each: the counter just before
+//   and just after the Enter that makes the console record it. As the transcript
+//   gives each mark on the console's own clock, the marks bound the offset
+//   between the two clocks, and marks taken before and after a run show whether
+//   the clocks keep step.
+// bench-driver edit-cost [--count <n>]
+//   no console needed: on a visible window of its own it changes a read-only
+//   multi-line box n times (100 by default), one change every 5 ms with the
+//   window's messages (painting included) handled after each, and prints
+//   "edit <box> <change> cpu <ms> wall <ms>" per kind: the process CPU time and
+//   the time inside the change, each per change. Boxes: "scrollbar" (a vertical
+//   scroll bar, as the program's log boxes have), "plain" (none), "hidden" (the
+//   scroll bar box on a hidden window). Changes: "set" (WM_SETTEXT of one line),
+//   "append" (one line added at the end with EM_SETSEL and EM_REPLACESEL).
 //
-// Exit codes: 0 done, 1 no console window, 2 bad arguments.
+// Exit codes: 0 done, 1 no console window or no transcript, 2 bad arguments.
 
 #include <windows.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 
 namespace {
@@ -78,68 +92,253 @@ void sleepUntil(double deadlineMs) {
   }
 }
 
+// The transcript as the console appends to it: "<ms>\t<command>\n" per command.
+class TranscriptTail {
+ public:
+  explicit TranscriptTail(const std::string& path)
+      : file_(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                          nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)) {}
+  ~TranscriptTail() {
+    if (file_ != INVALID_HANDLE_VALUE) CloseHandle(file_);
+  }
+  TranscriptTail(const TranscriptTail&) = delete;
+  TranscriptTail& operator=(const TranscriptTail&) = delete;
+
+  bool isOpen() const { return file_ != INVALID_HANDLE_VALUE; }
+
+  // Everything written so far counts as seen.
+  void skipToEnd() {
+    while (nextLine()) {
+    }
+  }
+
+  // Reads on until a command that begins with `prefix` arrives or the counter
+  // passes the deadline; the counter when it was seen. Spins, so that the time
+  // seen is the time the console wrote it.
+  std::optional<double> awaitCommand(const std::string& prefix, double deadlineMs) {
+    for (;;) {
+      while (std::optional<std::string> line = nextLine()) {
+        const std::size_t tab = line->find('\t');
+        if (tab != std::string::npos && line->compare(tab + 1, prefix.size(), prefix) == 0) return counterMs();
+      }
+      if (counterMs() >= deadlineMs) return std::nullopt;
+      Sleep(0);
+    }
+  }
+
+ private:
+  std::optional<std::string> nextLine() {
+    for (;;) {
+      const std::size_t end = pending_.find('\n');
+      if (end != std::string::npos) {
+        std::string line = pending_.substr(0, end);
+        pending_.erase(0, end + 1);
+        return line;
+      }
+      char chunk[4096];
+      DWORD read = 0;
+      if (!ReadFile(file_, chunk, sizeof chunk, &read, nullptr) || read == 0) return std::nullopt;
+      pending_.append(chunk, read);
+    }
+  }
+
+  HANDLE file_;
+  std::string pending_;
+};
+
+// ---- the cost of a text change in a multi-line box ----
+
+double processCpuMs() {
+  FILETIME created, exited, kernel, user;
+  GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user);
+  const auto ms = [](const FILETIME& time) {
+    return static_cast<double>((static_cast<unsigned long long>(time.dwHighDateTime) << 32) | time.dwLowDateTime) /
+           1e4;
+  };
+  return ms(kernel) + ms(user);
+}
+
+void handleMessages() {
+  MSG message;
+  while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+    TranslateMessage(&message);
+    DispatchMessageA(&message);
+  }
+}
+
+struct EditCost {
+  double cpuMs;
+  double wallMs;
+};
+
+EditCost measureChanges(HWND box, bool append, unsigned long count) {
+  SetWindowTextA(box, "");
+  handleMessages();
+  double inside = 0;
+  const double cpuBefore = processCpuMs();
+  for (unsigned long i = 0; i < count; ++i) {
+    char line[96];
+    std::snprintf(line, sizeof line, "Gorrin Vale: line %05lu of the talk about the bridge duel%s", i,
+                  append ? "\r\n" : "");
+    const double before = counterMs();
+    if (append) {
+      const int end = GetWindowTextLengthA(box);
+      SendMessageA(box, EM_SETSEL, static_cast<WPARAM>(end), end);
+      SendMessageA(box, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(line));
+    } else {
+      SetWindowTextA(box, line);
+    }
+    inside += counterMs() - before;
+    handleMessages();
+    Sleep(5);
+  }
+  return {(processCpuMs() - cpuBefore) / static_cast<double>(count), inside / static_cast<double>(count)};
+}
+
+int editCost(unsigned long count) {
+  WNDCLASSA windowClass = {};
+  windowClass.lpfnWndProc = DefWindowProcA;
+  windowClass.hInstance = GetModuleHandleA(nullptr);
+  windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+  windowClass.lpszClassName = "Orvanta.BenchEditCost";
+  RegisterClassA(&windowClass);
+  const auto makeWindow = [&] {
+    return CreateWindowExA(0, windowClass.lpszClassName, "edit cost", WS_OVERLAPPED | WS_CAPTION, 0, 0, 860, 440,
+                           nullptr, nullptr, windowClass.hInstance, nullptr);
+  };
+  // About the size of the program's current-line box, in its styles.
+  const auto makeBox = [&](HWND parent, bool scrollBar) {
+    const DWORD style = WS_CHILD | WS_VISIBLE | ES_LEFT | ES_MULTILINE | ES_AUTOVSCROLL | ES_READONLY |
+                        (scrollBar ? WS_VSCROLL : 0);
+    HWND box = CreateWindowExA(WS_EX_CLIENTEDGE, "Edit", "", style, 10, 10, 817, 380, parent, nullptr,
+                               windowClass.hInstance, nullptr);
+    SendMessageA(box, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
+    SendMessageA(box, EM_SETLIMITTEXT, 0, 0);
+    return box;
+  };
+  struct Variant {
+    const char* name;
+    bool scrollBar;
+    bool visible;
+  };
+  for (const Variant& variant : {Variant{"scrollbar", true, true}, Variant{"plain", false, true},
+                                 Variant{"hidden", true, false}}) {
+    HWND window = makeWindow();
+    HWND box = makeBox(window, variant.scrollBar);
+    if (variant.visible) {
+      ShowWindow(window, SW_SHOWNOACTIVATE);
+      UpdateWindow(window);
+    }
+    for (const bool append : {false, true}) {
+      const EditCost cost = measureChanges(box, append, count);
+      std::printf("edit %s %s cpu %.2f wall %.2f\n", variant.name, append ? "append" : "set", cost.cpuMs,
+                  cost.wallMs);
+      std::fflush(stdout);
+    }
+    DestroyWindow(window);
+  }
+  return 0;
+}
+
 int usage() {
   std::fprintf(stderr,
                "usage: bench-driver wait\n"
+               "       bench-driver print --count <n> --gap-ms <ms> [--spread-ms <ms>] [--reply <transcript>] <line>\n"
                "       bench-driver mark [--count <n>]\n"
-               "       bench-driver print --count <n> --gap-ms <ms> [--spread-ms <ms>] <line>\n");
+               "       bench-driver edit-cost [--count <n>]\n");
   return 2;
+}
+
+struct Arguments {
+  std::string mode;
+  unsigned long count = 0;
+  unsigned long gapMs = 0;
+  unsigned long spreadMs = 1;
+  std::string transcript;
+  std::string line;
+};
+
+bool parse(int argc, char** argv, Arguments& args) {
+  if (argc < 2) return false;
+  args.mode = argv[1];
+  if (args.mode == "mark") args.count = 5;
+  if (args.mode == "edit-cost") args.count = 100;
+  for (int i = 2; i < argc; ++i) {
+    const bool hasValue = i + 1 < argc;
+    const char* option = argv[i];
+    if (std::strcmp(option, "--count") == 0 && hasValue) {
+      args.count = std::strtoul(argv[++i], nullptr, 10);
+    } else if (args.mode == "print" && std::strcmp(option, "--gap-ms") == 0 && hasValue) {
+      args.gapMs = std::strtoul(argv[++i], nullptr, 10);
+    } else if (args.mode == "print" && std::strcmp(option, "--spread-ms") == 0 && hasValue) {
+      args.spreadMs = std::strtoul(argv[++i], nullptr, 10);
+    } else if (args.mode == "print" && std::strcmp(option, "--reply") == 0 && hasValue) {
+      args.transcript = argv[++i];
+    } else if (args.mode == "print" && args.line.empty() && i + 1 == argc) {
+      args.line = option;
+    } else {
+      return false;
+    }
+  }
+  if (args.mode == "wait") return argc == 2;
+  if (args.mode == "mark" || args.mode == "edit-cost") return args.count > 0;
+  return args.mode == "print" && args.count > 0 && args.spreadMs > 0 && !args.line.empty();
+}
+
+void mark(const ConsoleControls& console, unsigned long count) {
+  for (unsigned long i = 0; i < count; ++i) {
+    if (i > 0) Sleep(20);
+    setLine(console.inputLine, "bench-mark");
+    const double before = counterMs();
+    pressEnter(console.inputLine);
+    const double after = counterMs();
+    std::printf("mark %.3f %.3f\n", before, after);
+  }
+}
+
+int print(const ConsoleControls& console, const Arguments& args) {
+  std::optional<TranscriptTail> transcript;
+  if (!args.transcript.empty()) {
+    transcript.emplace(args.transcript);
+    if (!transcript->isOpen()) {
+      std::fprintf(stderr, "bench-driver: cannot read %s\n", args.transcript.c_str());
+      return 1;
+    }
+    transcript->skipToEnd();
+  }
+  double due = counterMs();
+  for (unsigned long i = 0; i < args.count; ++i) {
+    sleepUntil(due);
+    due += static_cast<double>(args.gapMs + (i * 7) % args.spreadMs);
+    setLine(console.printBox, args.line);
+    pressEnter(console.printBox);
+    std::printf("print %.3f", counterMs());
+    if (transcript) {
+      // The reply must come before the next line is printed, or it counts as none.
+      if (const std::optional<double> reply = transcript->awaitCommand("say ", due - 1)) {
+        std::printf(" reply %.3f", *reply);
+      } else {
+        std::printf(" reply none");
+      }
+    }
+    std::printf("\n");
+    std::fflush(stdout);
+  }
+  return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) return usage();
-  const std::string mode = argv[1];
-  unsigned long count = mode == "mark" ? 5 : 0;
-  unsigned long gapMs = 0;
-  unsigned long spreadMs = 1;
-  std::string line;
-  if (mode == "print") {
-    for (int i = 2; i < argc; ++i) {
-      const bool hasValue = i + 1 < argc;
-      if (std::strcmp(argv[i], "--count") == 0 && hasValue) count = std::strtoul(argv[++i], nullptr, 10);
-      else if (std::strcmp(argv[i], "--gap-ms") == 0 && hasValue) gapMs = std::strtoul(argv[++i], nullptr, 10);
-      else if (std::strcmp(argv[i], "--spread-ms") == 0 && hasValue) spreadMs = std::strtoul(argv[++i], nullptr, 10);
-      else if (line.empty() && i + 1 == argc) line = argv[i];
-      else return usage();
-    }
-    if (count == 0 || line.empty() || spreadMs == 0) return usage();
-  } else if (mode == "mark") {
-    if (argc == 4 && std::strcmp(argv[2], "--count") == 0) count = std::strtoul(argv[3], nullptr, 10);
-    else if (argc != 2) return usage();
-    if (count == 0) return usage();
-  } else if (mode != "wait" || argc != 2) {
-    return usage();
-  }
-
+  Arguments args;
+  if (!parse(argc, argv, args)) return usage();
+  if (args.mode == "edit-cost") return editCost(args.count);
   ConsoleControls console;
   if (!findConsole(console)) {
     std::fprintf(stderr, "bench-driver: no console window\n");
     return 1;
   }
-
-  if (mode == "wait") return 0;
-  if (mode == "mark") {
-    for (unsigned long i = 0; i < count; ++i) {
-      if (i > 0) Sleep(20);
-      setLine(console.inputLine, "bench-mark");
-      const double before = counterMs();
-      pressEnter(console.inputLine);
-      const double after = counterMs();
-      std::printf("mark %.3f %.3f\n", before, after);
-    }
-    return 0;
-  }
-
-  double due = counterMs();
-  for (unsigned long i = 0; i < count; ++i) {
-    sleepUntil(due);
-    setLine(console.printBox, line);
-    pressEnter(console.printBox);
-    std::printf("print %.3f\n", counterMs());
-    std::fflush(stdout);
-    due += static_cast<double>(gapMs + (i * 7) % spreadMs);
-  }
+  if (args.mode == "mark") mark(console, args.count);
+  if (args.mode == "print") return print(console, args);
   return 0;
 }

@@ -18,6 +18,7 @@
 #include <optional>
 #include <string>
 
+#include "console/console_bridge.h"
 #include "console/win32/win32_window_messaging.h"
 
 namespace {
@@ -50,10 +51,11 @@ std::size_t readDirectly() {
 }
 
 std::size_t readThroughWorker(orvanta::Win32WindowMessaging& windows) {
-  const orvanta::WindowHandle frame = windows.findWindow("JK2MP WinConsole");
-  const orvanta::WindowHandle log = windows.findChild(frame, windows.findChild(frame, 0, "edit"), "edit");
+  const orvanta::WindowHandle frame = windows.findWindow(orvanta::kConsoleClass);
+  const orvanta::WindowHandle log =
+      windows.findChild(frame, windows.findChild(frame, 0, orvanta::kEditClass), orvanta::kEditClass);
   const std::optional<long> length = windows.getTextLength(log);
-  if (!length || *length < 0) return 0;
+  if (!length || *length <= 0) return 0;
   const std::optional<std::string> text = windows.getText(log, static_cast<std::size_t>(*length) + 1);
   return text ? text->size() : 0;
 }

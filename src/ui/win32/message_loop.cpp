@@ -49,6 +49,9 @@ void dispatchWindowMessage(MSG& message) {
     TranslateMessage(&message);
     DispatchMessageA(&message);
   }
+  // Timer ticks and repaints never move the focus, and they are most of the
+  // traffic: only other messages can change which button looks like the default.
+  if (message.message == WM_TIMER || message.message == WM_PAINT) return;
   // The window may have gone while the message was handled (the Options dialog closed).
   if (DialogWindow* still = dialogFor(root)) still->afterMessage();
 }

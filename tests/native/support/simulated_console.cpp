@@ -63,6 +63,7 @@ SimulatedConsole::Window* SimulatedConsole::reachable(WindowHandle window) {
 }
 
 WindowHandle SimulatedConsole::findWindow(const char* className) {
+  ++topLevelLookups;
   for (const auto& [handle, window] : windows_) {
     if (window.parent == 0 && sameClass(window.className, className)) return handle;
   }

@@ -47,6 +47,9 @@ class SimulatedConsole : public WindowMessaging {
   std::function<void()> afterLogLength;
   // Runs after a command has been echoed, to let the game answer it.
   std::function<void(const std::string&)> onCommand;
+  // Top-level lookups made so far (findWindow calls), each a round trip to the
+  // window system on the real desktop.
+  int topLevelLookups = 0;
 
   WindowHandle frame = 0;
   WindowHandle inputLine = 0;

@@ -223,6 +223,22 @@ TEST_F(LogWatcherTest, RepliesAfterAPauseGoToTheInputLineFoundBeforeIt) {
   EXPECT_EQ(console.logText(), "");
 }
 
+TEST_F(LogWatcherTest, OnlyATickWithSomethingToAnswerLooksForTheInputLine) {
+  // A line about others stays current: the tick reads the log and nothing more.
+  console.print("Ann was sabered by Cid\r\n");
+  watcher.tick();
+  int before = console.topLevelLookups;
+  watcher.tick();
+  EXPECT_EQ(console.topLevelLookups - before, 1);
+
+  // A kill: the log read, the input line for the reply, the log emptied.
+  console.print("Padawan was sabered by Bob\r\n");
+  before = console.topLevelLookups;
+  watcher.tick();
+  EXPECT_EQ(console.topLevelLookups - before, 3);
+  EXPECT_EQ(console.transcript, Strings{"say ^3Padawan^1,You are the ^513^1 person i have killed."});
+}
+
 TEST_F(LogWatcherTest, TheLoginPasswordIsNeitherShownNorExamined) {
   bridge.submitLine("amlogin by Bob: !kills");
   watcher.tick();
