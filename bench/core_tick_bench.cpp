@@ -61,6 +61,17 @@ void BM_MemchrScan(benchmark::State& state) {
   setBytes(state, log.size());
 }
 
+// The decision alone, without the check of what changed since the last tick:
+// the newest complete line of the masked log and the six rules on it.
+void BM_NewestLineAndRules(benchmark::State& state) {
+  const std::string log = consoleLog(static_cast<std::size_t>(state.range(0)));
+  for (auto _ : state) {
+    const std::optional<std::string_view> line = newestCompleteLine(log);
+    benchmark::DoNotOptimize(matchRule(line.value_or(""), "Bob"));
+  }
+  setBytes(state, log.size());
+}
+
 void BM_CoreTickUnchanged(benchmark::State& state) {
   const std::string log = consoleLog(static_cast<std::size_t>(state.range(0)));
   MaskedLog masked;
@@ -125,6 +136,7 @@ void sizes(benchmark::internal::Benchmark* b) {
 }
 
 BENCHMARK(BM_MemchrScan)->Apply(sizes);
+BENCHMARK(BM_NewestLineAndRules)->Apply(sizes);
 BENCHMARK(BM_CoreTickUnchanged)->Apply(sizes);
 BENCHMARK(BM_CoreTickGrowing)->Apply(sizes);
 BENCHMARK(BM_CoreTickOneUnfinishedLine)->Arg(32 << 10)->Arg(1 << 20);
