@@ -347,7 +347,10 @@ LRESULT FormWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message != WM_NCDESTROY && onMessage(message, wParam, lParam, result)) return result;
   switch (message) {
     case WM_COMMAND:
-      if (lParam != 0 && !creating_) onCommand(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam));
+      if (lParam != 0 && !creating_ &&
+          !(HIWORD(wParam) == EN_CHANGE && reinterpret_cast<HWND>(lParam) == writingControl_)) {
+        onCommand(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam));
+      }
       return 0;  // IDOK and IDCANCEL from the dialog manager do nothing
     case WM_CTLCOLORSTATIC:
       return staticColours(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));

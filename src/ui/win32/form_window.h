@@ -42,6 +42,19 @@ class FormWindow : public DialogWindow {
   // lies behind a transparent one is drawn again.
   void captionChanged(int id);
   void focusControl(int id);
+  // Runs write, which changes the control's text from code. The change
+  // notification that this causes is not passed on to onCommand: the caller runs
+  // the control's rule itself, exactly once, whether or not the notification comes.
+  template <typename Write>
+  void writeControl(HWND control, Write&& write) {
+    struct Scope {
+      HWND& writing;
+      HWND previous;
+      ~Scope() { writing = previous; }
+    } scope{writingControl_, writingControl_};
+    writingControl_ = control;
+    write();
+  }
 
  private:
   static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -65,7 +78,8 @@ class FormWindow : public DialogWindow {
   SIZE windowSize_{0, 0};  // the outer size that gives the client area its exact size
   FontSet fonts_;
   bool creating_ = false;
-  HWND savedFocus_ = nullptr;   // the control that had the focus when the window was left
+  HWND savedFocus_ = nullptr;      // the control that had the focus when the window was left
+  HWND writingControl_ = nullptr;  // whose text code is changing now
   HWND shownDefault_ = nullptr;  // the button drawn as the one Enter presses
   HICON bigIcon_ = nullptr;
   HICON smallIcon_ = nullptr;

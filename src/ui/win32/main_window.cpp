@@ -24,19 +24,6 @@ constexpr std::array kPanelControls{
     PanelControl{commandId(15), PanelButton::Command15}, PanelControl{commandId(16), PanelButton::Command16},
 };
 
-// Sets a control's text while the window ignores that control's change notification.
-class SettingScope {
- public:
-  SettingScope(HWND& setting, HWND control) : setting_(setting), previous_(setting) { setting_ = control; }
-  ~SettingScope() { setting_ = previous_; }
-  SettingScope(const SettingScope&) = delete;
-  SettingScope& operator=(const SettingScope&) = delete;
-
- private:
-  HWND& setting_;
-  HWND previous_;
-};
-
 }  // namespace
 
 MainWindow::MainWindow(HINSTANCE instance) : FormWindow(instance, mainWindowForm()) {}
@@ -62,8 +49,7 @@ void MainWindow::setText(Field field, std::string_view text) {
   HWND target = control(id);
   // Writing the same text again would only reset the box's view; the rule still runs.
   if (target && controlText(target) != text) {
-    SettingScope scope(settingControl_, target);
-    replaceControlText(target, text);
+    writeControl(target, [&] { replaceControlText(target, text); });
     captionChanged(id);
   }
   changed(field);
@@ -73,12 +59,13 @@ void MainWindow::appendText(Field field, std::string_view text) {
   const int id = controlIdOf(field);
   HWND target = control(id);
   if (target) {
-    SettingScope scope(settingControl_, target);
-    if (findControl(form(), id)->kind == ControlKind::TextBox) {
-      appendEditText(target, text);
-    } else {
-      replaceControlText(target, controlText(target) + std::string(text));
-    }
+    writeControl(target, [&] {
+      if (findControl(form(), id)->kind == ControlKind::TextBox) {
+        appendEditText(target, text);
+      } else {
+        replaceControlText(target, controlText(target) + std::string(text));
+      }
+    });
     captionChanged(id);
   }
   changed(field);
@@ -117,9 +104,8 @@ bool MainWindow::onMessage(UINT message, WPARAM wParam, LPARAM, LRESULT& result)
   }
 }
 
-void MainWindow::onCommand(int id, int code, HWND control) {
+void MainWindow::onCommand(int id, int code, HWND) {
   if (code == EN_CHANGE) {
-    if (control == settingControl_) return;
     if (const auto field = fieldOfControl(id)) changed(*field);
     return;
   }

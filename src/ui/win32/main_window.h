@@ -49,9 +49,6 @@ class MainWindow : public FormWindow, public WindowText, public PollTimer {
   LogWatcher* watcher_ = nullptr;
   ConsoleBridge* console_ = nullptr;
   OptionsWindow* options_ = nullptr;
-  // The control whose text this window is setting: its own change notification is
-  // ignored, since setText runs the rule itself, exactly once.
-  HWND settingControl_ = nullptr;
   unsigned interval_ = 1;
   bool timerRunning_ = false;
 };

@@ -29,17 +29,14 @@ std::string OptionsWindow::text(OptionsBox box) const { return controlText(contr
 void OptionsWindow::setText(OptionsBox box, std::string_view text) {
   HWND target = control(idOf(box));
   if (target) {
-    HWND previous = settingControl_;
-    settingControl_ = target;
-    replaceControlText(target, text);
-    settingControl_ = previous;
+    writeControl(target, [&] { replaceControlText(target, text); });
   }
   optionsBoxChanged(box, *this, main_);
 }
 
-void OptionsWindow::onCommand(int id, int code, HWND control) {
+void OptionsWindow::onCommand(int id, int code, HWND) {
   // Every change of a box, keystroke, deletion, paste or cut, goes to its label at once.
-  if (code != EN_CHANGE || control == settingControl_) return;
+  if (code != EN_CHANGE) return;
   if (id == textId(1)) optionsBoxChanged(OptionsBox::Text1, *this, main_);
   if (id == textId(2)) optionsBoxChanged(OptionsBox::Text2, *this, main_);
 }

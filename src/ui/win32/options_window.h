@@ -29,7 +29,6 @@ class OptionsWindow : public FormWindow, public OptionsBoxes {
 
  private:
   WindowText& main_;
-  HWND settingControl_ = nullptr;
 };
 
 }  // namespace orvanta
