@@ -11,10 +11,11 @@
 #include <string_view>
 
 #include "console/console_bridge.h"
-#include "support/fake_event_loop.h"
+#include "support/fake_clock.h"
 #include "support/fakes.h"
 #include "support/simulated_console.h"
 #include "watcher/kill_stats.h"
+#include "watcher/log_cursor.h"
 #include "watcher/log_lines.h"
 #include "watcher/log_watcher.h"
 #include "watcher/login_mask.h"
@@ -43,10 +44,12 @@ std::string consoleLog(std::size_t size) {
   return log;
 }
 
-void coreTick(MaskedLog& log, std::string_view raw) {
-  log.update(raw);
-  const std::optional<std::string_view> line = newestCompleteLine(log.text());
-  benchmark::DoNotOptimize(matchRule(line.value_or(""), "Bob"));
+// What a tick decides on its own: the lines the log has newly completed, and
+// the six rules on each of them.
+void coreTick(LogCursor& cursor, std::string_view raw) {
+  for (const LogLine& line : cursor.take(1, raw)) {
+    benchmark::DoNotOptimize(matchRule(line.masked, "Bob"));
+  }
 }
 
 void setBytes(benchmark::State& state, std::size_t perIteration) {
@@ -74,9 +77,9 @@ void BM_NewestLineAndRules(benchmark::State& state) {
 
 void BM_CoreTickUnchanged(benchmark::State& state) {
   const std::string log = consoleLog(static_cast<std::size_t>(state.range(0)));
-  MaskedLog masked;
-  masked.update(log);
-  for (auto _ : state) coreTick(masked, log);
+  LogCursor cursor;
+  coreTick(cursor, log);
+  for (auto _ : state) coreTick(cursor, log);
   setBytes(state, log.size());
 }
 
@@ -86,19 +89,19 @@ void BM_CoreTickGrowing(benchmark::State& state) {
   const std::size_t size = static_cast<std::size_t>(state.range(0));
   std::string log = consoleLog(size);
   for (int i = 0; i < kGrowthsPerReset; ++i) log += kGrowth;
-  MaskedLog masked;
-  masked.update(std::string_view(log).substr(0, size));
+  LogCursor cursor;
+  coreTick(cursor, std::string_view(log).substr(0, size));
   int grown = 0;
   for (auto _ : state) {
     if (grown == kGrowthsPerReset) {
       state.PauseTiming();
-      masked = MaskedLog();
-      masked.update(std::string_view(log).substr(0, size));
+      cursor = LogCursor();
+      coreTick(cursor, std::string_view(log).substr(0, size));
       grown = 0;
       state.ResumeTiming();
     }
     ++grown;
-    coreTick(masked, std::string_view(log).substr(0, size + grown * kGrowth.size()));
+    coreTick(cursor, std::string_view(log).substr(0, size + grown * kGrowth.size()));
   }
   setBytes(state, size);
 }
@@ -106,9 +109,9 @@ void BM_CoreTickGrowing(benchmark::State& state) {
 // One line the console has not finished, as long as the whole log.
 void BM_CoreTickOneUnfinishedLine(benchmark::State& state) {
   const std::string log(static_cast<std::size_t>(state.range(0)), 'x');
-  MaskedLog masked;
-  masked.update(log);
-  for (auto _ : state) coreTick(masked, log);
+  LogCursor cursor;
+  coreTick(cursor, log);
+  for (auto _ : state) coreTick(cursor, log);
   setBytes(state, log.size());
 }
 
@@ -116,16 +119,16 @@ void BM_CoreTickOneUnfinishedLine(benchmark::State& state) {
 void BM_WholeTickUnchanged(benchmark::State& state) {
   testing::SimulatedConsole console;
   console.print(consoleLog(static_cast<std::size_t>(state.range(0))));
-  ConsoleBridge bridge(console);
+  testing::FakeClock clock;
+  TypedLines typed(clock);
+  ConsoleBridge bridge(console, typed);
   testing::FakeWindow window;
   window.texts[Field::Text3] = "Bob";
   testing::InMemoryStore store;
   testing::InMemoryProfile profile;
   KillStats stats(window, store, profile, NumberFormat{}, BracketReplacements{});
-  testing::FakeClock clock;
-  testing::FakeEventPump events(clock);
   testing::FakeTimeOfDay time;
-  LogWatcher watcher(WatcherServices{bridge, window, stats, clock, events, time});
+  LogWatcher watcher(WatcherServices{bridge, window, stats, clock, time});
   watcher.tick();
   for (auto _ : state) watcher.tick();
   setBytes(state, console.logText().size());

@@ -144,9 +144,27 @@ double roundHalfEven(double value) {
 std::string shortestDecimal(double value, std::string_view decimalSeparator) {
   if (value == 0.0) return "0";  // no "-0"
   char buffer[512];
-  bool whole = std::isfinite(value) && value == std::trunc(value);
-  auto result = whole ? std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed)
-                      : std::to_chars(buffer, buffer + sizeof buffer, value);
+  if (std::isfinite(value) && value == std::trunc(value)) {
+    const auto plain = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+    if (plain.ptr - buffer <= static_cast<std::ptrdiff_t>(kLongestPlainNumber)) return std::string(buffer, plain.ptr);
+  }
+  if (decimalSeparator.empty()) {
+    // Nothing may stand between whole and fraction, or they would read back as
+    // one number: all digits, then the exponent that puts the point back.
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+    std::string_view scientific(buffer, static_cast<std::size_t>(result.ptr - buffer));
+    const std::size_t e = scientific.find('e');
+    std::string digits(scientific.substr(0, e));
+    long long exponent = 0;
+    std::from_chars(scientific.data() + e + 1 + (scientific[e + 1] == '+'), scientific.data() + scientific.size(),
+                    exponent);
+    if (const std::size_t point = digits.find('.'); point != std::string::npos) {
+      exponent -= static_cast<long long>(digits.size() - point - 1);
+      digits.erase(point, 1);
+    }
+    return exponent == 0 ? digits : digits + "e" + std::to_string(exponent);
+  }
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
   std::string text(buffer, result.ptr);
   std::size_t point = text.find('.');
   if (point != std::string::npos) text.replace(point, 1, decimalSeparator);

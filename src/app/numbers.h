@@ -1,6 +1,7 @@
 #pragma once
 // Reading and writing numbers held as text.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,7 +22,13 @@ std::optional<double> wholeNumber(std::string_view text);
 // Nearest whole number, a half going to the even neighbour.
 double roundHalfEven(double value);
 
-// The shortest decimal text that reads back as value: "13", "2.5".
+// Whole numbers are written as plain digits up to this length; longer ones would
+// come back cut from the per-victim file, whose reader takes 254 characters.
+inline constexpr std::size_t kLongestPlainNumber = 254;
+
+// The shortest decimal text that reads back as value, with decimalSeparator
+// between whole and fraction: "13", "2.5", "1e+300". An empty separator gives
+// the digits and an exponent instead: "25e-1".
 std::string shortestDecimal(double value, std::string_view decimalSeparator = ".");
 
 // A text that is a number as a whole in the regional format (group separators

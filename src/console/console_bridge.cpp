@@ -1,7 +1,5 @@
 #include "console/console_bridge.h"
 
-#include <cstddef>
-#include <optional>
 #include <utility>
 
 namespace orvanta {
@@ -25,31 +23,49 @@ WindowHandle ConsoleBridge::locateInputLine() {
   return frame == 0 ? 0 : windows_.findChild(frame, 0, kEditClass);
 }
 
-std::string ConsoleBridge::readLog() {
-  const WindowHandle log = locateConsole().log;
-  if (log == 0) return {};
-  const std::optional<long> length = windows_.getTextLength(log);
-  if (!length || *length <= 0) return {};
+std::optional<LogText> ConsoleBridge::readLog() {
+  LogText read;
+  read.window = locateConsole().log;
+  if (read.window == 0) return read;
+  const std::optional<long> length = windows_.getTextLength(read.window);
+  if (!length) return std::nullopt;
+  if (*length <= 0) return read;
   const std::size_t wanted = static_cast<std::size_t>(*length);
-  std::optional<std::string> copied = windows_.getText(log, wanted + 1);
-  if (!copied) return {};
+  std::optional<std::string> copied = windows_.getText(read.window, wanted + 1);
+  if (!copied) return std::nullopt;
   // Output printed after the length query is left for the next read; a log that
   // shrank in between gives only what was actually copied.
   if (copied->size() > wanted) copied->resize(wanted);
-  return std::move(*copied);
+  read.text = std::move(*copied);
+  return read;
 }
 
-void ConsoleBridge::submitLine(const std::string& line) { submitTo(locateConsole().inputLine, line); }
+SubmitOutcome ConsoleBridge::submitLine(const std::string& line) { return submitTo(locateConsole().inputLine, line); }
 
-void ConsoleBridge::submitTo(WindowHandle inputLine, const std::string& line) {
-  if (inputLine == 0) return;
+SubmitOutcome ConsoleBridge::submitTo(WindowHandle inputLine, const std::string& line) {
+  if (inputLine == 0) return SubmitOutcome::NoConsole;
+  // A text that did not arrive leaves the carrier busy, so the Enter below does
+  // not leave either; typing the whole line again later is then safe.
   windows_.setText(inputLine, line);
-  windows_.sendChar(inputLine, kCarriageReturn);
+  if (windows_.sendChar(inputLine, kCarriageReturn) == SendOutcome::NotDelivered) return SubmitOutcome::NotTyped;
+  // An Enter given up on may still arrive: it counts as typed, never to be typed twice.
+  typed_.record(line);
+  return SubmitOutcome::Typed;
 }
 
-void ConsoleBridge::clearLog() {
+RemovalOutcome ConsoleBridge::removeLogFront(std::size_t length) {
   const WindowHandle log = locateConsole().log;
-  if (log != 0) windows_.setText(log, "");
+  if (log == 0 || length == 0) return RemovalOutcome::NotRemoved;
+  const Selection front{0, length};
+  if (windows_.setSelection(log, front) != SendOutcome::Delivered) return RemovalOutcome::NotRemoved;
+  // A print since then has moved the selection: replacing now would remove nothing,
+  // and not replacing at all leaves no doubt.
+  if (windows_.getSelection(log) != std::optional<Selection>(front)) return RemovalOutcome::NotRemoved;
+  if (windows_.replaceSelection(log, "") == SendOutcome::NotDelivered) return RemovalOutcome::NotRemoved;
+  // Only a removal leaves the caret at the start: a print, before or after it,
+  // leaves it at the end of a log that still holds something.
+  if (windows_.getSelection(log) == std::optional<Selection>(Selection{0, 0})) return RemovalOutcome::Removed;
+  return RemovalOutcome::Unknown;
 }
 
 }  // namespace orvanta

@@ -1,6 +1,6 @@
 #pragma once
 // The window functions the console bridge is built on: lookup by class and the
-// four text messages, sent synchronously to a window of another process.
+// text and selection messages, sent synchronously to a window of another process.
 
 #include <cstddef>
 #include <cstdint>
@@ -11,6 +11,21 @@ namespace orvanta {
 
 // Opaque 32-bit window handle; 0 means no window. Messages to 0 have no effect.
 using WindowHandle = std::uint32_t;
+
+// What became of a message that changes the other window. A send that was given
+// up on while the other side still had it may take effect later, so it is told
+// apart from one that never left.
+enum class SendOutcome {
+  Delivered,     // handled by the window
+  NotDelivered,  // never reached it: no window, or the carrier was still busy
+  Unknown,       // given up on after it left: it may yet be handled
+};
+
+struct Selection {
+  std::size_t start = 0;
+  std::size_t end = 0;
+  bool operator==(const Selection&) const = default;
+};
 
 class WindowMessaging {
  public:
@@ -24,10 +39,16 @@ class WindowMessaging {
   // WM_GETTEXT into a buffer of `capacity` characters (terminating NUL included);
   // the characters copied, or nullopt when the send failed.
   virtual std::optional<std::string> getText(WindowHandle window, std::size_t capacity) = 0;
-  // WM_SETTEXT with a NUL-terminated ANSI copy of text; false when the send failed.
-  virtual bool setText(WindowHandle window, const std::string& text) = 0;
-  // WM_CHAR with the character code; false when the send failed.
-  virtual bool sendChar(WindowHandle window, unsigned code) = 0;
+  // WM_SETTEXT with a NUL-terminated ANSI copy of text.
+  virtual SendOutcome setText(WindowHandle window, const std::string& text) = 0;
+  // WM_CHAR with the character code.
+  virtual SendOutcome sendChar(WindowHandle window, unsigned code) = 0;
+  // EM_SETSEL of an edit control.
+  virtual SendOutcome setSelection(WindowHandle window, Selection selection) = 0;
+  // EM_GETSEL; nullopt when the send failed.
+  virtual std::optional<Selection> getSelection(WindowHandle window) = 0;
+  // EM_REPLACESEL with a NUL-terminated ANSI copy of text, not undoable.
+  virtual SendOutcome replaceSelection(WindowHandle window, const std::string& text) = 0;
 };
 
 }  // namespace orvanta

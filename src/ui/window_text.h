@@ -33,6 +33,8 @@ class WindowText {
   // Adds text at the end without rewriting what is already there (cheap for a
   // large log box); runs the change rule like setText.
   virtual void appendText(Field field, std::string_view text) = 0;
+  // Whether the window is minimised, so that nothing in it can be seen.
+  virtual bool minimised() const = 0;
 };
 
 }  // namespace orvanta

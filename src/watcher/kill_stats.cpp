@@ -1,5 +1,6 @@
 #include "watcher/kill_stats.h"
 
+#include <cmath>
 #include <optional>
 
 #include "app/numbers.h"
@@ -44,7 +45,10 @@ std::string KillStats::countVictim(const std::string& victim) {
   // The file holds one more than the kills counted; a new victim starts at 1.
   if (victims_.readIni(section, kVictimKillsKey).empty()) victims_.writeIni(section, kVictimKillsKey, "1");
   std::string previous = victims_.readIni(section, kVictimKillsKey);
-  victims_.writeIni(section, kVictimKillsKey, shortestDecimal(leadingNumber(previous) + 1));
+  const double counted = leadingNumber(previous) + 1;
+  // A count beyond what a number holds can't grow; written as it is, it is kept
+  // rather than becoming a text that reads back as no number, and so as 1.
+  victims_.writeIni(section, kVictimKillsKey, std::isfinite(counted) ? shortestDecimal(counted) : previous);
   return previous;
 }
 

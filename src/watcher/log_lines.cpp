@@ -58,4 +58,9 @@ std::optional<std::string_view> newestCompleteLine(std::string_view text) {
   return text.substr(start, last - start);
 }
 
+std::size_t completeLinesEnd(std::string_view text) {
+  const std::size_t last = lastBreakBefore(text, text.size());
+  return last == std::string_view::npos ? 0 : last + kLineBreak.size();
+}
+
 }  // namespace orvanta

@@ -16,4 +16,7 @@ std::vector<std::string_view> splitAtLineBreaks(std::string_view text);
 // text holds no CR LF. The view points into text.
 std::optional<std::string_view> newestCompleteLine(std::string_view text);
 
+// Where the text after the final CR LF begins; 0 when the text holds no CR LF.
+std::size_t completeLinesEnd(std::string_view text);
+
 }  // namespace orvanta

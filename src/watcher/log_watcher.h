@@ -1,16 +1,20 @@
 #pragma once
-// One tick of Timer1: read the console log, show it, take its newest complete
-// line and answer it by the six rules.
+// One tick of Timer1: read the console log, test every line it has newly
+// completed against the six rules, type the replies that are due, remove what
+// was examined from the console once something was answered, and show the log.
 
+#include <cstdint>
 #include <string>
 
-#include "app/settings_store.h"
+#include "console/clock.h"
 #include "console/console_bridge.h"
 #include "ui/window_text.h"
-#include "watcher/event_loop.h"
 #include "watcher/kill_stats.h"
-#include "watcher/login_mask.h"
+#include "watcher/log_cursor.h"
+#include "watcher/log_display.h"
+#include "watcher/reply_queue.h"
 #include "watcher/rules.h"
+#include "watcher/time_of_day.h"
 
 namespace orvanta {
 
@@ -19,28 +23,29 @@ struct WatcherServices {
   WindowText& window;
   KillStats& stats;
   Clock& clock;
-  EventPump& events;
   TimeOfDay& time;
 };
 
 class LogWatcher {
  public:
-  explicit LogWatcher(WatcherServices services) : s_(services) {}
+  explicit LogWatcher(WatcherServices services) : s_(services), display_(services.window) {}
 
-  // A tick that finds another tick in progress (nested through event processing)
-  // returns at once, so no line is answered twice.
   void tick();
 
  private:
-  void showLog(MaskedLog::Change change);
-  void applyRules();
-  void answerKill(Rule rule, const std::string& line, WindowHandle inputLine);
-  void answerNameEcho(const std::string& line, WindowHandle inputLine);
+  void examine(const std::vector<LogLine>& lines, std::uint64_t now);
+  // Acts on a line that matched rule: counts, records, queues the reply.
+  void answer(Rule rule, std::string_view line, std::uint64_t now);
+  void answerKill(Rule rule, std::string_view line, std::uint64_t now);
+  void answerNameEcho(std::string_view line, std::uint64_t now);
+  void removeExamined();
 
   WatcherServices s_;
-  bool inTick_ = false;
-  MaskedLog log_;  // the console log as Text1 shows it
-  bool text1Current_ = false;  // Text1 holds log_.text(), so growth can be appended
+  LogCursor cursor_;
+  ReplyQueue replies_;
+  LogDisplay display_;
+  std::string currentLine_;    // what Text2 is to show
+  bool removalDue_ = false;    // a line was answered since the log was last emptied of what was examined
 };
 
 }  // namespace orvanta

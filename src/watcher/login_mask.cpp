@@ -37,7 +37,6 @@ MaskResume maskLoginArguments(std::string& text, MaskResume resume, std::size_t 
 }
 
 MaskedLog::Change MaskedLog::update(std::string_view raw) {
-  previousLength_ = masked_.size();
   const std::size_t known = raw_.size();
   const bool keepsPrefix =
       raw.size() >= known && (known == 0 || std::memcmp(raw.data(), raw_.data(), known) == 0);
@@ -53,6 +52,13 @@ MaskedLog::Change MaskedLog::update(std::string_view raw) {
   masked_ = raw_;
   resume_ = maskLoginArguments(masked_);
   return Change::Replaced;
+}
+
+void MaskedLog::dropFront(std::size_t length) {
+  raw_.erase(0, length);
+  masked_.erase(0, length);
+  // The line that masking stands in begins at or after the removed stretch's end.
+  resume_.lineStart = resume_.lineStart >= length ? resume_.lineStart - length : 0;
 }
 
 }  // namespace orvanta

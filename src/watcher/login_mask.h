@@ -34,17 +34,17 @@ class MaskedLog {
   enum class Change { None, Grew, Replaced };
 
   Change update(std::string_view raw);
-  // The masked log of the latest update.
+  // The masked log of the latest update, and the log as read; masking keeps
+  // every character where it is, so positions hold in both.
   const std::string& text() const { return masked_; }
-  // The length the masked log had before the latest update; after a Grew, what
-  // was added is text().substr(previousLength()).
-  std::size_t previousLength() const { return previousLength_; }
+  const std::string& raw() const { return raw_; }
+  // The console removed the first `length` characters, which end a line.
+  void dropFront(std::size_t length);
 
  private:
   std::string raw_;
   std::string masked_;
   MaskResume resume_;
-  std::size_t previousLength_ = 0;
 };
 
 }  // namespace orvanta

@@ -46,6 +46,9 @@ bool containsJoined(std::string_view line, std::string_view before, std::string_
 
 bool matches(std::string_view line, const RuleText& rule, std::string_view name) {
   if (rule.markerOpensLine) return line.starts_with(rule.before);
+  // Without a name every player's kills and requests would look like the user's,
+  // as they do while the user clears the box to type a new name.
+  if (name.empty()) return false;
   return containsJoined(line, rule.before, name, rule.after);
 }
 
@@ -70,9 +73,9 @@ std::string victimText(std::string_view line, Rule rule) {
 std::optional<std::string> echoedName(std::string_view line) {
   const std::size_t start = line.find(kValueStart);
   const std::size_t end = line.find(kValueEnd);
-  if (end == std::string_view::npos) return std::nullopt;
-  // An absent value start counts as one at position 0, so the value would begin at 3.
-  const std::size_t first = start == std::string_view::npos ? 3 : start + kValueStart.size();
+  // Without either end there is no value to take, only a guess at one.
+  if (start == std::string_view::npos || end == std::string_view::npos) return std::nullopt;
+  const std::size_t first = start + kValueStart.size();
   if (end < first) return std::nullopt;
   return std::string(line.substr(first, end - first));
 }

@@ -16,15 +16,16 @@ inline constexpr std::string_view kValueStart = "is:\"";
 inline constexpr std::string_view kValueEnd = "\" default:";
 
 // The first rule, in order, whose text the line contains (letter case counts).
-// The name echo counts only when its marker opens the line.
+// The name echo counts only when its marker opens the line; an empty name
+// matches none of the other rules.
 Rule matchRule(std::string_view line, std::string_view name);
 
 // The victim in front of "was" (saber kill) or "received" (kick): the line up to
 // the character before the marker; empty when the marker is absent or opens the line.
 std::string victimText(std::string_view line, Rule rule);
 
-// The value between the value start and the value end; nullopt when the value end
-// is missing or lies before the end of the value start.
+// The value between the value start and the value end; nullopt when either is
+// missing or the value end lies before the end of the value start.
 std::optional<std::string> echoedName(std::string_view line);
 
 // Text taken from the console log, made safe to put into a command line: the game

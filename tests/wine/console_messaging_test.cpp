@@ -14,6 +14,7 @@
 
 #include "console/console_bridge.h"
 #include "console/win32/win32_window_messaging.h"
+#include "watcher/win32/win32_clock.h"
 #include "harness/standin_console.h"
 #include "harness/window_driver.h"
 
@@ -27,6 +28,12 @@ constexpr const char* kPlayer = "Tester";
 
 std::chrono::milliseconds since(Clock::time_point start) {
   return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
+}
+
+// The log's text, or a mark that the console did not answer.
+std::string logOf(ConsoleBridge& bridge) {
+  const std::optional<LogText> read = bridge.readLog();
+  return read ? read->text : "<no answer>";
 }
 
 std::string freshTranscriptPath() {
@@ -64,8 +71,8 @@ class ConsoleMessagingTest : public ::testing::Test {
 
   void print(const std::string& line) {
     const WindowHandle box = printBox();
-    ASSERT_TRUE(windows_.setText(box, line));
-    ASSERT_TRUE(windows_.sendChar(box, 13));
+    ASSERT_EQ(windows_.setText(box, line), SendOutcome::Delivered);
+    ASSERT_EQ(windows_.sendChar(box, 13), SendOutcome::Delivered);
   }
 
   // The console takes the command at once and runs it from its message loop a
@@ -89,7 +96,9 @@ class ConsoleMessagingTest : public ::testing::Test {
   std::string transcriptPath_;
   harness::StandinConsole console_;
   Win32WindowMessaging windows_;
-  ConsoleBridge bridge_{windows_};
+  Win32Clock clock_;
+  TypedLines typed_{clock_};
+  ConsoleBridge bridge_{windows_, typed_};
 };
 
 struct LogCase {
@@ -120,7 +129,7 @@ class ReadLogTest : public ConsoleMessagingTest, public ::testing::WithParamInte
 
 TEST_P(ReadLogTest, GivesExactlyWhatTheConsolePrinted) {
   for (const std::string& line : GetParam().printed) print(line);
-  EXPECT_EQ(bridge_.readLog(), GetParam().log);
+  EXPECT_EQ(logOf(bridge_), GetParam().log);
 }
 
 INSTANTIATE_TEST_SUITE_P(Printed, ReadLogTest, ::testing::ValuesIn(logCases()),
@@ -135,20 +144,23 @@ TEST_F(ConsoleMessagingTest, SubmittedLinesArriveExactlyAsSent) {
   EXPECT_EQ(inputLine, "");
   // The console ran "say hello there" (and nothing for the empty say): the chat line follows.
   const std::string chat = std::string(kPlayer) + ": hello there\r\n";
-  EXPECT_TRUE(harness::waitUntil([&] { return bridge_.readLog().find(chat) != std::string::npos; }, 5000));
-  const std::string log = bridge_.readLog();
+  EXPECT_TRUE(harness::waitUntil([&] { return logOf(bridge_).find(chat) != std::string::npos; }, 5000));
+  const std::string log = logOf(bridge_);
   EXPECT_NE(log.find("]say hello there\r\n]say \r\n]\r\n]g_gravity 800\r\n]amlogin pss;w\xE9 \r\n"), std::string::npos)
       << log;
   EXPECT_EQ(log.find(std::string(kPlayer) + ": \r\n"), std::string::npos) << log;
 }
 
-TEST_F(ConsoleMessagingTest, ClearLogEmptiesTheLogForLaterOutput) {
-  print("before the clear");
-  ASSERT_EQ(bridge_.readLog(), "before the clear\r\n");
-  bridge_.clearLog();
-  EXPECT_EQ(bridge_.readLog(), "");
-  print("after the clear");
-  EXPECT_EQ(bridge_.readLog(), "after the clear\r\n");
+TEST_F(ConsoleMessagingTest, RemovingTheFrontLeavesExactlyWhatFollows) {
+  print("examined");
+  print("not yet");
+  ASSERT_EQ(logOf(bridge_), "examined\r\nnot yet\r\n");
+  // The console's own print puts the selection at the end, where the game's does.
+  EXPECT_EQ(windows_.getSelection(handles().log), (Selection{19, 19}));
+  EXPECT_EQ(bridge_.removeLogFront(10), RemovalOutcome::Removed);
+  EXPECT_EQ(logOf(bridge_), "not yet\r\n");
+  print("later");
+  EXPECT_EQ(logOf(bridge_), "not yet\r\nlater\r\n");
 }
 
 // While the console's window thread sleeps, one send waits out the reply timeout
@@ -163,17 +175,18 @@ TEST_F(ConsoleMessagingTest, AHungConsoleNeverBlocksTheCallerForLong) {
 
   const Clock::time_point later = Clock::now();
   for (int i = 0; i < 10; ++i) {
-    EXPECT_EQ(bridge_.readLog(), "");
+    EXPECT_EQ(bridge_.readLog(), std::nullopt) << "a hung console is no empty log";
     EXPECT_EQ(windows_.getText(console.log, 10), std::nullopt);
-    EXPECT_FALSE(windows_.setText(console.inputLine, "say lost"));
-    EXPECT_FALSE(windows_.sendChar(console.inputLine, 13));
-    bridge_.submitLine("say lost");
-    bridge_.clearLog();
+    EXPECT_EQ(windows_.setText(console.inputLine, "say lost"), SendOutcome::NotDelivered);
+    EXPECT_EQ(windows_.sendChar(console.inputLine, 13), SendOutcome::NotDelivered);
+    EXPECT_EQ(windows_.getSelection(console.log), std::nullopt);
+    EXPECT_EQ(bridge_.submitLine("say lost"), SubmitOutcome::NotTyped);
+    EXPECT_EQ(bridge_.removeLogFront(3), RemovalOutcome::NotRemoved);
   }
   EXPECT_LT(since(later), 1000ms) << "sends while the worker is busy must fail without waiting";
 
   ASSERT_TRUE(harness::waitUntil([&] { return windows_.getTextLength(console.log).has_value(); }, 10000));
-  EXPECT_EQ(bridge_.readLog(), "]hang 3000\r\n");
+  EXPECT_EQ(logOf(bridge_), "]hang 3000\r\n");
   bridge_.submitLine("say back again");
   EXPECT_EQ(commandsReceived(), (std::vector<std::string>{"hang 3000", "say back again"}));
 }
@@ -196,8 +209,8 @@ TEST_F(ConsoleMessagingTest, SendsToAClosedConsoleFail) {
 
   EXPECT_EQ(windows_.getTextLength(console.log), std::nullopt);
   EXPECT_EQ(windows_.getText(console.log, 10), std::nullopt);
-  EXPECT_FALSE(windows_.setText(console.inputLine, "say anyone?"));
-  EXPECT_FALSE(windows_.sendChar(console.inputLine, 13));
+  EXPECT_EQ(windows_.setText(console.inputLine, "say anyone?"), SendOutcome::NotDelivered);
+  EXPECT_EQ(windows_.sendChar(console.inputLine, 13), SendOutcome::NotDelivered);
 }
 
 // No console at all: nothing is sent, so nothing can wait; a long reply timeout
@@ -205,7 +218,9 @@ TEST_F(ConsoleMessagingTest, SendsToAClosedConsoleFail) {
 TEST(NoConsoleTest, EveryOperationReturnsAtOnceWithoutEffect) {
   ASSERT_EQ(FindWindowA(kConsoleClass, nullptr), nullptr);
   Win32WindowMessaging windows(2000ms);
-  ConsoleBridge bridge(windows);
+  Win32Clock clock;
+  TypedLines typed(clock);
+  ConsoleBridge bridge(windows, typed);
 
   const Clock::time_point start = Clock::now();
   const ConsoleHandles console = bridge.locateConsole();
@@ -214,14 +229,14 @@ TEST(NoConsoleTest, EveryOperationReturnsAtOnceWithoutEffect) {
   EXPECT_EQ(console.log, 0u);
   EXPECT_EQ(windows.findChild(0, 0, kEditClass), 0u) << "no parent must not mean the desktop";
   for (int i = 0; i < 3; ++i) {
-    EXPECT_EQ(bridge.readLog(), "");
-    bridge.submitLine("say nobody");
-    bridge.clearLog();
+    EXPECT_EQ(logOf(bridge), "");
+    EXPECT_EQ(bridge.submitLine("say nobody"), SubmitOutcome::NoConsole);
+    EXPECT_EQ(bridge.removeLogFront(3), RemovalOutcome::NotRemoved);
   }
   EXPECT_EQ(windows.getTextLength(0), std::nullopt);
   EXPECT_EQ(windows.getText(0, 10), std::nullopt);
-  EXPECT_FALSE(windows.setText(0, "x"));
-  EXPECT_FALSE(windows.sendChar(0, 13));
+  EXPECT_EQ(windows.setText(0, "x"), SendOutcome::NotDelivered);
+  EXPECT_EQ(windows.sendChar(0, 13), SendOutcome::NotDelivered);
   EXPECT_LT(since(start), 2000ms);
 }
 

@@ -31,8 +31,11 @@ class NoConsole : public WindowMessaging {
   WindowHandle findChild(WindowHandle, WindowHandle, const char*) override { return 0; }
   std::optional<long> getTextLength(WindowHandle) override { return std::nullopt; }
   std::optional<std::string> getText(WindowHandle, std::size_t) override { return std::nullopt; }
-  bool setText(WindowHandle, const std::string&) override { return false; }
-  bool sendChar(WindowHandle, unsigned) override { return false; }
+  SendOutcome setText(WindowHandle, const std::string&) override { return SendOutcome::NotDelivered; }
+  SendOutcome sendChar(WindowHandle, unsigned) override { return SendOutcome::NotDelivered; }
+  SendOutcome setSelection(WindowHandle, Selection) override { return SendOutcome::NotDelivered; }
+  std::optional<Selection> getSelection(WindowHandle) override { return std::nullopt; }
+  SendOutcome replaceSelection(WindowHandle, const std::string&) override { return SendOutcome::NotDelivered; }
 };
 
 class MainWindowTest : public ::testing::Test {
@@ -66,14 +69,14 @@ class MainWindowTest : public ::testing::Test {
   testing::InMemoryStore store;
   testing::InMemoryProfile victims;
   NoConsole messaging;
-  ConsoleBridge console{messaging};
+  Win32Clock clock;
+  TypedLines typed{clock};
+  ConsoleBridge console{messaging, typed};
   MainWindow window{GetModuleHandleA(nullptr)};
   ChangeRules rules{store, window, window};
   KillStats stats{window, store, victims, NumberFormat{}, BracketReplacements{}};
-  Win32Clock clock;
-  Win32EventPump events;
   Win32TimeOfDay timeOfDay;
-  LogWatcher watcher{WatcherServices{console, window, stats, clock, events, timeOfDay}};
+  LogWatcher watcher{WatcherServices{console, window, stats, clock, timeOfDay}};
   OptionsWindow options{GetModuleHandleA(nullptr), window};
 };
 

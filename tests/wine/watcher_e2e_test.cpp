@@ -64,15 +64,17 @@ class WatcherTest : public ::testing::Test {
 
   std::string statisticsFile() const { return readFile(folder_.file(kStatisticsFile)).text; }
 
-  // The reply has been typed, the log emptied after it, and its chat line has come back and is the program's
-  // current line: the console is ready for the next line of the game.
+  // The reply has been typed, the log emptied of everything up to the answered line, and the reply's echo and
+  // its chat line, printed after it, have come back; the chat line is the program's current line: the console
+  // is ready for the next line of the game.
   void expectAnsweredWith(StandinConsole& console, std::size_t commandCount, const std::string& reply) {
     ASSERT_TRUE(console.waitForCommands(commandCount)) << "no reply to the line";
     const std::string typed = console.commands().at(commandCount - 1);
     EXPECT_EQ(typed, reply);
     const std::string chat = console.chatLineOf(typed);
-    EXPECT_TRUE(waitUntil([&] { return console.log() == chat + "\r\n"; }))
-        << "the log was not emptied after the reply: " << console.log();
+    const std::string echo = StandinConsole::echoLineOf(typed);
+    EXPECT_TRUE(waitUntil([&] { return console.log() == echo + "\r\n" + chat + "\r\n"; }))
+        << "the log was not emptied of the answered line: " << console.log();
     EXPECT_TRUE(waitUntil([&] { return shown(textId(2)) == chat; })) << shown(textId(2));
   }
 
@@ -206,25 +208,21 @@ INSTANTIATE_TEST_SUITE_P(
                                    "say ^1I have killed a total of ^541^1 people.", false}),
     [](const ::testing::TestParamInfo<DelayedReply>& info) { return std::string(info.param.name); });
 
-// A kill that the program only recognises once the console is gone: the user corrects the in-game name after
-// the game has closed, and the line still held as the current one matches. Nothing can be typed, but the
-// statistics are kept all the same.
-TEST_F(WatcherTest, WithoutAConsoleAKillIsStillCounted) {
+// Two kills in one print: the second reply waits its turn, and the game closes meanwhile. Nothing can be typed
+// for it, but both kills are counted all the same.
+TEST_F(WatcherTest, AKillWhoseReplyWaitsWhenTheConsoleClosesIsStillCounted) {
   StandinConsole& console = startConsole();
   startProgram();
-  console.print("Bob^7 was sabered by Mira^7");
-  ASSERT_TRUE(waitUntil([&] { return shown(textId(2)) == "Bob was sabered by Mira"; })) << shown(textId(2));
-
+  console.print("Bob^7 was sabered by Exact Name^7\\nAnn^7 was sabered by Exact Name^7");
+  ASSERT_TRUE(console.waitForCommands(1)) << "no reply to the first kill";
   PostMessageA(console.window(), WM_CLOSE, 0, 0);
   ASSERT_TRUE(console.process().waitForExit(kPatientMs).has_value()) << "the console did not close";
-  ASSERT_TRUE(waitUntil([&] { return shown(textId(1)).empty(); })) << "the log of the closed console is still shown";
-  change(textId(3), "Mira");
 
-  ASSERT_TRUE(waitUntil([&] { return shown(labelId(1)) == "1"; })) << "the kill was not counted";
-  EXPECT_TRUE(waitUntil([&] { return storedText("program", "kills") == "1"; }));
-  EXPECT_EQ(statisticsFile(), "[Bob]\r\nkills=2\r\n");
-  EXPECT_TRUE(waitUntil([&] { return shown(textId(2)).empty(); })) << "the answered line must not stay current";
-  EXPECT_TRUE(console.commands().empty());
+  ASSERT_TRUE(waitUntil([&] { return shown(labelId(1)) == "2"; })) << "the kills were not counted";
+  EXPECT_TRUE(waitUntil([&] { return storedText("program", "kills") == "2"; }));
+  EXPECT_EQ(statisticsFile(), "[Bob]\r\nkills=2\r\n[Ann]\r\nkills=2\r\n");
+  EXPECT_TRUE(waitUntil([&] { return shown(textId(1)).empty(); })) << "the log of the closed console is still shown";
+  EXPECT_EQ(console.commands(), std::vector<std::string>{"say ^3Bob^1,You are the ^51^1 person i have killed."});
 }
 
 TEST_F(WatcherTest, AConsoleClosedAndStartedAgainIsFoundAgain) {

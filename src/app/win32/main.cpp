@@ -34,8 +34,10 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
 
   RegistrySettings store(kApplicationName);
   Win32ProcessHost process;
+  Win32Clock clock;
   Win32WindowMessaging messaging;
-  ConsoleBridge console(messaging);
+  TypedLines typed(clock);
+  ConsoleBridge console(messaging, typed);
 
   MainWindow form1(instance);
   if (!form1.create()) return 1;
@@ -43,10 +45,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
   ChangeRules rules(store, form1, form1);
   Win32ProfileFile victims(fileIn(programFolder(), kVictimFileName));
   KillStats stats(form1, store, victims, userNumberFormat(), ansiBracketReplacements());
-  Win32Clock clock;
-  Win32EventPump events;
   Win32TimeOfDay timeOfDay;
-  LogWatcher watcher(WatcherServices{console, form1, stats, clock, events, timeOfDay});
+  LogWatcher watcher(WatcherServices{console, form1, stats, clock, timeOfDay});
   OptionsWindow form2(instance, form1);
   form1.connect(rules, watcher, console, form2);
 

@@ -26,31 +26,51 @@ struct Answer {
 // One message to carry. The window thread and the worker own it together, so a
 // job the window thread has given up on (with its buffer) is still valid when
 // the worker finally gets the console's answer.
+enum class Passes {
+  Values,     // wParam and lParam as they are
+  Text,       // lParam is text.data(): the text sent or the buffer filled
+  Positions,  // wParam and lParam point at the two positions filled
+};
+
 struct Job {
   HWND window = nullptr;
   UINT message = 0;
   WPARAM wParam = 0;
-  bool passesText = false;  // lParam is text.data(): the text sent or the buffer filled
+  LPARAM lParam = 0;
+  Passes passes = Passes::Values;
   std::string text;
+  DWORD positions[2] = {0, 0};
   // Written by the worker under the mailbox lock once the send has returned.
   bool answered = false;
   Answer answer;
 };
 
 Answer deliver(Job& job) {
-  const LPARAM lParam = job.passesText ? reinterpret_cast<LPARAM>(job.text.data()) : 0;
+  WPARAM wParam = job.wParam;
+  LPARAM lParam = job.lParam;
+  if (job.passes == Passes::Text) lParam = reinterpret_cast<LPARAM>(job.text.data());
+  if (job.passes == Passes::Positions) {
+    wParam = reinterpret_cast<WPARAM>(&job.positions[0]);
+    lParam = reinterpret_cast<LPARAM>(&job.positions[1]);
+  }
   SetLastError(ERROR_SUCCESS);
   Answer answer;
-  answer.result = SendMessageA(job.window, job.message, job.wParam, lParam);
+  answer.result = SendMessageA(job.window, job.message, wParam, lParam);
   answer.error = GetLastError();
   return answer;
 }
 
+// What became of one send, as the window thread sees it.
+struct Sent {
+  SendOutcome outcome = SendOutcome::NotDelivered;
+  LRESULT result = 0;  // the window's answer, when Delivered
+};
+
 // SendMessageA gives 0 both for "no such window" and for many real answers, so
 // only the error code tells a failed send apart.
-std::optional<LRESULT> judge(const Answer& answer) {
-  if (answer.result == 0 && answer.error == ERROR_INVALID_WINDOW_HANDLE) return std::nullopt;
-  return answer.result;
+Sent judge(const Answer& answer) {
+  if (answer.result == 0 && answer.error == ERROR_INVALID_WINDOW_HANDLE) return {};
+  return Sent{SendOutcome::Delivered, answer.result};
 }
 
 // The only thing the two threads touch together: a slot for the next job and
@@ -129,11 +149,12 @@ class Win32WindowMessaging::Courier {
   Courier(const Courier&) = delete;
   Courier& operator=(const Courier&) = delete;
 
-  std::optional<LRESULT> send(const std::shared_ptr<Job>& job) {
+  Sent send(const std::shared_ptr<Job>& job) {
     using Clock = std::chrono::steady_clock;
     LockedMailbox locked(*mailbox_);
     if (overdue_) {
-      if (!overdue_->answered) return std::nullopt;
+      // The worker still waits on the console: this message never leaves.
+      if (!overdue_->answered) return {};
       overdue_.reset();
     }
     locked->job = job;
@@ -142,8 +163,9 @@ class Win32WindowMessaging::Courier {
     while (!job->answered) {
       const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
       if (left <= 0) {
+        // Gone to the console, which may still handle it.
         overdue_ = job;
-        return std::nullopt;
+        return Sent{SendOutcome::Unknown, 0};
       }
       locked.wait(locked->answered, static_cast<DWORD>(left));
     }
@@ -186,21 +208,21 @@ std::shared_ptr<Job> makeJob(WindowHandle window, UINT message, WPARAM wParam) {
 
 std::optional<long> Win32WindowMessaging::getTextLength(WindowHandle window) {
   if (window == 0) return std::nullopt;
-  const std::optional<LRESULT> length = courier_->send(makeJob(window, WM_GETTEXTLENGTH, 0));
-  if (!length) return std::nullopt;
-  return static_cast<long>(static_cast<LONG>(*length));
+  const Sent sent = courier_->send(makeJob(window, WM_GETTEXTLENGTH, 0));
+  if (sent.outcome != SendOutcome::Delivered) return std::nullopt;
+  return static_cast<long>(static_cast<LONG>(sent.result));
 }
 
 std::optional<std::string> Win32WindowMessaging::getText(WindowHandle window, std::size_t capacity) {
   if (window == 0) return std::nullopt;
   std::shared_ptr<Job> job = makeJob(window, WM_GETTEXT, capacity);
-  job->passesText = true;
+  job->passes = Passes::Text;
   try {
     job->text.assign(capacity, '\0');
   } catch (const std::bad_alloc&) {
     return std::nullopt;
   }
-  if (!courier_->send(job)) return std::nullopt;
+  if (courier_->send(job).outcome != SendOutcome::Delivered) return std::nullopt;
   // Only now, with the answer in, is the buffer the window thread's to read.
   std::string& buffer = job->text;
   if (const void* end = std::memchr(buffer.data(), '\0', buffer.size())) {
@@ -209,17 +231,41 @@ std::optional<std::string> Win32WindowMessaging::getText(WindowHandle window, st
   return std::move(buffer);
 }
 
-bool Win32WindowMessaging::setText(WindowHandle window, const std::string& text) {
-  if (window == 0) return false;
+SendOutcome Win32WindowMessaging::setText(WindowHandle window, const std::string& text) {
+  if (window == 0) return SendOutcome::NotDelivered;
   std::shared_ptr<Job> job = makeJob(window, WM_SETTEXT, 0);
-  job->passesText = true;
+  job->passes = Passes::Text;
   job->text = text;
-  return courier_->send(job).has_value();
+  return courier_->send(job).outcome;
 }
 
-bool Win32WindowMessaging::sendChar(WindowHandle window, unsigned code) {
-  if (window == 0) return false;
-  return courier_->send(makeJob(window, WM_CHAR, code)).has_value();
+SendOutcome Win32WindowMessaging::sendChar(WindowHandle window, unsigned code) {
+  if (window == 0) return SendOutcome::NotDelivered;
+  return courier_->send(makeJob(window, WM_CHAR, code)).outcome;
+}
+
+SendOutcome Win32WindowMessaging::setSelection(WindowHandle window, Selection selection) {
+  if (window == 0) return SendOutcome::NotDelivered;
+  std::shared_ptr<Job> job = makeJob(window, EM_SETSEL, static_cast<WPARAM>(selection.start));
+  job->lParam = static_cast<LPARAM>(selection.end);
+  return courier_->send(job).outcome;
+}
+
+std::optional<Selection> Win32WindowMessaging::getSelection(WindowHandle window) {
+  if (window == 0) return std::nullopt;
+  // Through the two positions rather than the packed result, which holds 16 bits each.
+  std::shared_ptr<Job> job = makeJob(window, EM_GETSEL, 0);
+  job->passes = Passes::Positions;
+  if (courier_->send(job).outcome != SendOutcome::Delivered) return std::nullopt;
+  return Selection{job->positions[0], job->positions[1]};
+}
+
+SendOutcome Win32WindowMessaging::replaceSelection(WindowHandle window, const std::string& text) {
+  if (window == 0) return SendOutcome::NotDelivered;
+  std::shared_ptr<Job> job = makeJob(window, EM_REPLACESEL, FALSE);
+  job->passes = Passes::Text;
+  job->text = text;
+  return courier_->send(job).outcome;
 }
 
 }  // namespace orvanta

@@ -13,8 +13,9 @@ class Win32WindowMessaging : public WindowMessaging {
  public:
   static constexpr std::chrono::milliseconds kDefaultReplyTimeout{250};
 
-  // A send whose answer has not come back within replyTimeout counts as failed,
-  // and every later send fails at once until the worker has finished it.
+  // A send whose answer has not come back within replyTimeout is given up on
+  // (Unknown: the console may still handle it), and every later send fails at
+  // once (NotDelivered) until the worker has finished it.
   explicit Win32WindowMessaging(std::chrono::milliseconds replyTimeout = kDefaultReplyTimeout);
   ~Win32WindowMessaging() override;
   Win32WindowMessaging(const Win32WindowMessaging&) = delete;
@@ -24,8 +25,11 @@ class Win32WindowMessaging : public WindowMessaging {
   WindowHandle findChild(WindowHandle parent, WindowHandle after, const char* className) override;
   std::optional<long> getTextLength(WindowHandle window) override;
   std::optional<std::string> getText(WindowHandle window, std::size_t capacity) override;
-  bool setText(WindowHandle window, const std::string& text) override;
-  bool sendChar(WindowHandle window, unsigned code) override;
+  SendOutcome setText(WindowHandle window, const std::string& text) override;
+  SendOutcome sendChar(WindowHandle window, unsigned code) override;
+  SendOutcome setSelection(WindowHandle window, Selection selection) override;
+  std::optional<Selection> getSelection(WindowHandle window) override;
+  SendOutcome replaceSelection(WindowHandle window, const std::string& text) override;
 
  private:
   class Courier;

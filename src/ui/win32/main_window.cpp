@@ -71,6 +71,8 @@ void MainWindow::appendText(Field field, std::string_view text) {
   changed(field);
 }
 
+bool MainWindow::minimised() const { return IsIconic(hwnd()) != FALSE; }
+
 void MainWindow::changed(Field field) {
   if (rules_) rules_->onChange(field);
 }

@@ -31,6 +31,7 @@ class MainWindow : public FormWindow, public WindowText, public PollTimer {
   std::string text(Field field) const override;
   void setText(Field field, std::string_view text) override;
   void appendText(Field field, std::string_view text) override;
+  bool minimised() const override;
 
   void setInterval(unsigned milliseconds) override;
   void enable() override;

@@ -66,21 +66,4 @@ int runMessageLoop() {
   }
 }
 
-void Win32EventPump::processPending() {
-  MSG message;
-  while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-    if (message.message == WM_QUIT) {
-      // Leave it for the main loop, which ends the program.
-      PostQuitMessage(static_cast<int>(message.wParam));
-      return;
-    }
-    dispatchWindowMessage(message);
-  }
-}
-
-void Win32EventPump::waitForEvent(std::uint64_t timeoutMilliseconds) {
-  const DWORD timeout = static_cast<DWORD>(std::min<std::uint64_t>(timeoutMilliseconds, INFINITE - 1));
-  MsgWaitForMultipleObjectsEx(0, nullptr, timeout, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
-}
-
 }  // namespace orvanta

@@ -1,14 +1,8 @@
 #pragma once
-// The program's one message dispatch, used by the main loop and by every place
-// that processes pending events in the middle of other work (EventPump). Keys go
-// through the dialog manager of the top-level window they are meant for, after
-// that window's own key rules.
+// The program's one message dispatch. Keys go through the dialog manager of the
+// top-level window they are meant for, after that window's own key rules.
 
 #include <windows.h>
-
-#include <cstdint>
-
-#include "watcher/event_loop.h"
 
 namespace orvanta {
 
@@ -29,11 +23,5 @@ void unregisterDialogWindow(HWND window);
 void dispatchWindowMessage(MSG& message);
 // Runs until WM_QUIT; returns its exit code.
 int runMessageLoop();
-
-class Win32EventPump : public EventPump {
- public:
-  void processPending() override;
-  void waitForEvent(std::uint64_t timeoutMilliseconds) override;
-};
 
 }  // namespace orvanta

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "watcher/event_loop.h"
+#include "console/clock.h"
 
 namespace orvanta {
 

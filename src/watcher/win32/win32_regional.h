@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/number_format.h"
-#include "watcher/event_loop.h"
+#include "watcher/time_of_day.h"
 #include "watcher/kill_stats.h"
 
 namespace orvanta {

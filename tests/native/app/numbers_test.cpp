@@ -76,9 +76,23 @@ TEST(ShortestDecimal, WritesTheShortestTextThatReadsBack) {
       {13, ".", "13"},       {0, ".", "0"},           {-0.0, ".", "0"},      {2.5, ".", "2.5"},
       {2.5, ",", "2,5"},     {0.1, ".", "0.1"},       {-7, ".", "-7"},       {1e20, ".", "100000000000000000000"},
       {123456789, ",", "123456789"}, {1.0 / 3, ".", "0.3333333333333333"},
+      // Too long for plain digits: the per-victim file would give it back cut.
+      {1e300, ".", "1e+300"},        {-1.5e300, ",", "-1,5e+300"},
+      // No separator to write: digits and an exponent.
+      {2.5, "", "25e-1"},            {1.0003, "", "10003e-4"},  {13, "", "13"},  {-0.125, "", "-125e-3"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(shortestDecimal(c.value, c.separator), c.expected) << c.value;
+  }
+}
+
+TEST(ShortestDecimal, ReadsBackAsTheSameNumberInItsRegionalFormat) {
+  const NumberFormat formats[] = {{".", ","}, {",", "."}, {"", ","}, {"", ""}};
+  for (const NumberFormat& format : formats) {
+    for (double value : {1.0003, 0.0003, 13.0, 2.5, -7.25, 1e300, 123456789.0, 1.0 / 3}) {
+      EXPECT_EQ(parseRegionalNumber(shortestDecimal(value, format.decimalSeparator), format), value)
+          << value << " decimal \"" << format.decimalSeparator << '"';
+    }
   }
 }
 

@@ -2,51 +2,89 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "support/fake_clock.h"
 #include "support/simulated_console.h"
 
 namespace orvanta {
 namespace {
 
+using testing::FakeClock;
 using testing::SimulatedConsole;
 using Layout = SimulatedConsole::Layout;
 
-TEST(ConsoleBridge, WithoutAWorkingLogReadsNothingAndClearsNothing) {
+std::optional<std::string> logTextOf(ConsoleBridge& bridge) {
+  const std::optional<LogText> read = bridge.readLog();
+  return read ? std::optional<std::string>(read->text) : std::nullopt;
+}
+
+// A bridge over a simulated console, with the record of what it typed.
+struct Bridged {
+  explicit Bridged(Layout layout = Layout::Full) : console(layout) {}
+  SimulatedConsole console;
+  FakeClock clock;
+  TypedLines typed{clock};
+  ConsoleBridge bridge{console, typed};
+};
+
+TEST(ConsoleBridge, WithoutAWorkingLogReadsNothingAndTellsAStalledConsoleApart) {
   struct Case {
     const char* what;
     Layout layout;
     bool sendsFail;
+    std::optional<std::string> read;
   };
-  for (const Case& c : {Case{"no console", Layout::Absent, false}, Case{"one edit child", Layout::OneEdit, false},
-                        Case{"sends fail", Layout::Full, true}}) {
+  for (const Case& c : {Case{"no console", Layout::Absent, false, ""}, Case{"one edit child", Layout::OneEdit, false, ""},
+                        Case{"sends fail", Layout::Full, true, std::nullopt}}) {
     SCOPED_TRACE(c.what);
-    SimulatedConsole console(c.layout);
-    console.print("printed\r\n");
-    console.sendsFail = c.sendsFail;
-    ConsoleBridge bridge(console);
-
-    EXPECT_EQ(bridge.readLog(), "");
-    bridge.clearLog();
-    console.sendsFail = false;
-    EXPECT_EQ(console.logText(), c.layout == Layout::Full ? "printed\r\n" : "");
+    Bridged b(c.layout);
+    b.console.print("printed\r\n");
+    b.console.sendsFail = c.sendsFail;
+    EXPECT_EQ(logTextOf(b.bridge), c.read);
+    EXPECT_EQ(b.bridge.removeLogFront(9), RemovalOutcome::NotRemoved);
+    b.console.sendsFail = false;
+    EXPECT_EQ(b.console.logText(), c.layout == Layout::Full ? "printed\r\n" : "");
   }
 }
 
 TEST(ConsoleBridge, SubmitLineReachesTheInputLineEvenWithoutALog) {
   for (Layout layout : {Layout::Full, Layout::OneEdit}) {
-    SimulatedConsole console(layout);
-    ConsoleBridge bridge(console);
+    Bridged b(layout);
     // Sent exactly as given: the empty line and a trailing blank too.
-    bridge.submitLine("say ");
-    bridge.submitLine("");
-    EXPECT_EQ(console.transcript, (std::vector<std::string>{"say ", ""}));
+    EXPECT_EQ(b.bridge.submitLine("say "), SubmitOutcome::Typed);
+    EXPECT_EQ(b.bridge.submitLine(""), SubmitOutcome::Typed);
+    EXPECT_EQ(b.console.transcript, (std::vector<std::string>{"say ", ""}));
   }
-  SimulatedConsole none(Layout::Absent);
-  ConsoleBridge bridge(none);
-  bridge.submitLine("say hi");
-  EXPECT_TRUE(none.transcript.empty());
+  Bridged none(Layout::Absent);
+  EXPECT_EQ(none.bridge.submitLine("say hi"), SubmitOutcome::NoConsole);
+  EXPECT_TRUE(none.console.transcript.empty());
+}
+
+TEST(ConsoleBridge, ALineIsTypedWhenItsEnterLeftAndOnlyThen) {
+  Bridged b;
+  b.clock.now = 500;
+  b.console.sendsFail = true;
+  EXPECT_EQ(b.bridge.submitLine("say one"), SubmitOutcome::NotTyped);
+  EXPECT_EQ(b.typed.lastTypedAt(), std::nullopt);
+
+  // The text is held up: the Enter can't leave after it, so the line may be typed again.
+  b.console.sendsFail = false;
+  b.console.stallAtNextMessage();
+  EXPECT_EQ(b.bridge.submitLine("say two"), SubmitOutcome::NotTyped);
+  b.console.release();
+  EXPECT_EQ(b.bridge.submitLine("say two"), SubmitOutcome::Typed);
+
+  // The Enter is held up: it will arrive, so the line counts as typed, once.
+  b.clock.now = 900;
+  b.console.stallAtNextMessage(1);
+  EXPECT_EQ(b.bridge.submitLine("say three"), SubmitOutcome::Typed);
+  EXPECT_EQ(b.typed.lastTypedAt(), 900u);
+  b.console.release();
+  EXPECT_EQ(b.console.transcript, (std::vector<std::string>{"say two", "say three"}));
 }
 
 TEST(ConsoleBridge, ReadLogReturnsExactlyTheTextWhoseLengthWasRead) {
@@ -65,29 +103,48 @@ TEST(ConsoleBridge, ReadLogReturnsExactlyTheTextWhoseLengthWasRead) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    SimulatedConsole console;
-    console.print(c.log);
-    console.afterLogLength = [&] {
-      if (c.clearMeanwhile) console.setText(console.log, "");
-      console.print(c.meanwhile);
-      console.afterLogLength = nullptr;
+    Bridged b;
+    b.console.print(c.log);
+    b.console.afterLogLength = [&] {
+      if (c.clearMeanwhile) b.console.setText(b.console.log, "");
+      b.console.print(c.meanwhile);
+      b.console.afterLogLength = nullptr;
     };
-    ConsoleBridge bridge(console);
-    EXPECT_EQ(bridge.readLog(), c.expected);
+    EXPECT_EQ(logTextOf(b.bridge), c.expected);
   }
 }
 
-TEST(ConsoleBridge, ClearLogLeavesOnlyLaterOutput) {
-  SimulatedConsole console;
-  console.print("old\r\n");
-  ConsoleBridge bridge(console);
-  bridge.clearLog();
-  console.print("new\r\n");
-  EXPECT_EQ(bridge.readLog(), "new\r\n");
+TEST(ConsoleBridge, RemovingTheFrontNeverTakesWhatTheGamePrintedMeanwhile) {
+  struct Case {
+    const char* what;
+    int printAfterMessage;  // the game prints after this message of the removal (0: never)
+    RemovalOutcome outcome;
+    std::string left;
+  };
+  // The removal's messages: select, read the selection, replace, read the selection.
+  const std::vector<Case> cases{
+      {"quiet console", 0, RemovalOutcome::Removed, "partial"},
+      {"print after selecting", 1, RemovalOutcome::NotRemoved, "seen\r\npartialnew\r\n"},
+      {"print after reading the selection", 2, RemovalOutcome::Unknown, "seen\r\npartialnew\r\n"},
+      {"print after replacing", 3, RemovalOutcome::Unknown, "partialnew\r\n"},
+      {"print at the end", 4, RemovalOutcome::Removed, "partialnew\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Bridged b;
+    b.console.print("seen\r\npartial");
+    int messages = 0;
+    b.console.afterEachMessage = [&] {
+      if (++messages == c.printAfterMessage) b.console.print("new\r\n");
+    };
+    EXPECT_EQ(b.bridge.removeLogFront(6), c.outcome);
+    EXPECT_EQ(b.console.logText(), c.left);
+  }
 }
 
 TEST(ConsoleBridge, TheFirstConsoleFoundSuppliesBothChildren) {
-  SimulatedConsole console(Layout::Absent);
+  Bridged b(Layout::Absent);
+  SimulatedConsole& console = b.console;
   // Windows of other classes, a top-level edit box among them, are passed over.
   console.addWindow("Notepad");
   console.addWindow("edit");
@@ -96,32 +153,31 @@ TEST(ConsoleBridge, TheFirstConsoleFoundSuppliesBothChildren) {
   console.print("first\r\n");
   console.open();
   console.print("second\r\n");
-  ConsoleBridge bridge(console);
 
-  const ConsoleHandles found = bridge.locateConsole();
+  const ConsoleHandles found = b.bridge.locateConsole();
   EXPECT_EQ(found.frame, first.frame);
   EXPECT_EQ(found.inputLine, first.inputLine);
   EXPECT_EQ(found.log, first.log);
-  EXPECT_EQ(bridge.locateInputLine(), first.inputLine);
-  EXPECT_EQ(bridge.readLog(), "first\r\n");
-  bridge.submitLine("say x");
+  EXPECT_EQ(b.bridge.locateInputLine(), first.inputLine);
+  EXPECT_EQ(b.bridge.readLog()->window, first.log);
+  EXPECT_EQ(logTextOf(b.bridge), "first\r\n");
+  b.bridge.submitLine("say x");
   EXPECT_EQ(console.textOf(first.log), "first\r\n]say x\r\n");
   EXPECT_EQ(console.logText(), "second\r\n");
 }
 
 TEST(ConsoleBridge, FollowsTheGameBeingClosedAndRestarted) {
-  SimulatedConsole console;
-  ConsoleBridge bridge(console);
-  const WindowHandle oldInput = bridge.locateInputLine();
-  console.close();
-  EXPECT_EQ(bridge.locateInputLine(), 0u);
-  console.open();
-  console.print("again\r\n");
-  EXPECT_EQ(bridge.readLog(), "again\r\n");
+  Bridged b;
+  const WindowHandle oldInput = b.bridge.locateInputLine();
+  b.console.close();
+  EXPECT_EQ(b.bridge.locateInputLine(), 0u);
+  b.console.open();
+  b.console.print("again\r\n");
+  EXPECT_EQ(logTextOf(b.bridge), "again\r\n");
   // A handle kept from before the restart reaches nothing.
-  bridge.submitTo(oldInput, "say late");
-  bridge.submitTo(0, "say nowhere");
-  EXPECT_TRUE(console.transcript.empty());
+  EXPECT_EQ(b.bridge.submitTo(oldInput, "say late"), SubmitOutcome::NotTyped);
+  EXPECT_EQ(b.bridge.submitTo(0, "say nowhere"), SubmitOutcome::NoConsole);
+  EXPECT_TRUE(b.console.transcript.empty());
 }
 
 }  // namespace

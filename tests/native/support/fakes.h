@@ -58,11 +58,13 @@ class FakeWindow : public WindowText {
     ++appendCount[field];
     if (onChange) onChange(field);
   }
+  bool minimised() const override { return isMinimised; }
 
   std::map<Field, std::string> texts;
   std::map<Field, int> setCount;
   std::map<Field, int> appendCount;
   std::function<void(Field)> onChange;
+  bool isMinimised = false;
 };
 
 class FakeTimer : public PollTimer {

@@ -48,7 +48,10 @@ void SimulatedConsole::print(std::string_view text) { print(text, log); }
 void SimulatedConsole::print(std::string_view text, WindowHandle intoLog) {
   // The game prints whether or not its window answers messages.
   auto it = windows_.find(intoLog);
-  if (it != windows_.end()) it->second.text += text;
+  if (it == windows_.end()) return;
+  Window& window = it->second;
+  window.text += text;
+  window.selection = {window.text.size(), window.text.size()};
 }
 
 std::string SimulatedConsole::textOf(WindowHandle window) const {
@@ -56,10 +59,42 @@ std::string SimulatedConsole::textOf(WindowHandle window) const {
   return it == windows_.end() ? std::string() : it->second.text;
 }
 
-SimulatedConsole::Window* SimulatedConsole::reachable(WindowHandle window) {
-  if (sendsFail || window == 0) return nullptr;
-  auto it = windows_.find(window);
-  return it == windows_.end() ? nullptr : &it->second;
+void SimulatedConsole::release() {
+  if (auto handle = std::exchange(stalled_, nullptr)) handle();
+}
+
+SimulatedConsole::Delivery SimulatedConsole::deliver(WindowHandle handle, std::function<void(Window&)> handleIt,
+                                                     bool reads) {
+  if (sendsFail || stalled_ || handle == 0 || windows_.count(handle) == 0) return Delivery::Never;
+  auto run = [this, handle, handleIt = std::move(handleIt)] {
+    auto it = windows_.find(handle);
+    if (it != windows_.end()) handleIt(it->second);
+    if (afterEachMessage) afterEachMessage();
+  };
+  if (stallAfter_ && (*stallAfter_)-- == 0) {
+    stallAfter_.reset();
+    // A read held back changes nothing when it is finally handled, and its
+    // answer goes to nobody.
+    stalled_ = reads ? std::function<void()>([this] {
+      if (afterEachMessage) afterEachMessage();
+    })
+                     : std::function<void()>(std::move(run));
+    return Delivery::Later;
+  }
+  run();
+  return Delivery::Now;
+}
+
+SendOutcome SimulatedConsole::outcome(Delivery delivery) const {
+  switch (delivery) {
+    case Delivery::Now:
+      return SendOutcome::Delivered;
+    case Delivery::Later:
+      return SendOutcome::Unknown;
+    case Delivery::Never:
+      break;
+  }
+  return SendOutcome::NotDelivered;
 }
 
 WindowHandle SimulatedConsole::findWindow(const char* className) {
@@ -81,40 +116,67 @@ WindowHandle SimulatedConsole::findChild(WindowHandle parent, WindowHandle after
 }
 
 std::optional<long> SimulatedConsole::getTextLength(WindowHandle handle) {
-  Window* window = reachable(handle);
-  if (window == nullptr) return std::nullopt;
-  const long length = static_cast<long>(window->text.size());
+  long length = 0;
+  if (deliver(handle, [&](Window& window) { length = static_cast<long>(window.text.size()); }, true) != Delivery::Now) {
+    return std::nullopt;
+  }
   if (handle == log && afterLogLength) afterLogLength();
   return length;
 }
 
 std::optional<std::string> SimulatedConsole::getText(WindowHandle handle, std::size_t capacity) {
-  Window* window = reachable(handle);
-  if (window == nullptr) return std::nullopt;
+  std::string copied;
   // Room is left for the terminating NUL, as the edit control does.
-  return window->text.substr(0, capacity == 0 ? 0 : capacity - 1);
+  const Delivery delivery =
+      deliver(handle, [&](Window& window) { copied = window.text.substr(0, capacity == 0 ? 0 : capacity - 1); }, true);
+  if (delivery != Delivery::Now) return std::nullopt;
+  return copied;
 }
 
-bool SimulatedConsole::setText(WindowHandle handle, const std::string& text) {
-  Window* window = reachable(handle);
-  if (window == nullptr) return false;
+SendOutcome SimulatedConsole::setText(WindowHandle handle, const std::string& text) {
   // The line as a NUL-terminated string: nothing after an embedded NUL arrives.
-  window->text = text.substr(0, text.find('\0'));
-  return true;
+  return outcome(deliver(handle, [text = text.substr(0, text.find('\0'))](Window& window) {
+    window.text = text;
+    window.selection = {};
+  }));
 }
 
-bool SimulatedConsole::sendChar(WindowHandle handle, unsigned code) {
-  Window* window = reachable(handle);
-  if (window == nullptr) return false;
-  if (!window->runsCommands || code != 13) {
-    window->text += static_cast<char>(code);
-    return true;
+SendOutcome SimulatedConsole::sendChar(WindowHandle handle, unsigned code) {
+  return outcome(deliver(handle, [this, code](Window& window) {
+    if (!window.runsCommands || code != 13) {
+      window.text += static_cast<char>(code);
+      return;
+    }
+    const std::string command = std::exchange(window.text, std::string());
+    const WindowHandle echoLog = window.echoLog;
+    transcript.push_back(command);
+    print("]" + command + "\r\n", echoLog);
+    if (onCommand) onCommand(command);
+  }));
+}
+
+SendOutcome SimulatedConsole::setSelection(WindowHandle handle, Selection selection) {
+  return outcome(deliver(handle, [selection](Window& window) {
+    const std::size_t size = window.text.size();
+    window.selection = {std::min(selection.start, size), std::min(selection.end, size)};
+  }));
+}
+
+std::optional<Selection> SimulatedConsole::getSelection(WindowHandle handle) {
+  Selection selection;
+  if (deliver(handle, [&](Window& window) { selection = window.selection; }, true) != Delivery::Now) {
+    return std::nullopt;
   }
-  const std::string command = std::exchange(window->text, std::string());
-  transcript.push_back(command);
-  print("]" + command + "\r\n", window->echoLog);
-  if (onCommand) onCommand(command);
-  return true;
+  return selection;
+}
+
+SendOutcome SimulatedConsole::replaceSelection(WindowHandle handle, const std::string& text) {
+  return outcome(deliver(handle, [text](Window& window) {
+    const Selection selection = window.selection;
+    window.text.replace(selection.start, selection.end - selection.start, text);
+    const std::size_t caret = selection.start + text.size();
+    window.selection = {caret, caret};
+  }));
 }
 
 }  // namespace orvanta::testing

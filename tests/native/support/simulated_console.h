@@ -2,8 +2,10 @@
 // A stand-in for the game's console window, behind the window functions the
 // console bridge uses: a frame of the console class holding an input line and a
 // log. Enter on the input line runs the command: it is recorded and echoed to
-// the log, as the game does.
+// the log, as the game does. The game prints as the real one does: selection to
+// the end, then the text put in its place.
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <optional>
@@ -39,6 +41,13 @@ class SimulatedConsole : public WindowMessaging {
   std::string inputText() const { return textOf(inputLine); }
   std::string textOf(WindowHandle window) const;
 
+  // The console stalls at a message, after handling `handledFirst` more: that
+  // message is handled only at release(), and its sender hears nothing back in
+  // time (Unknown, or no text); until then every message fails at once, as when
+  // the carrier is still busy.
+  void stallAtNextMessage(int handledFirst = 0) { stallAfter_ = handledFirst; }
+  void release();
+
   // The commands the console ran, in order.
   std::vector<std::string> transcript;
   // Every send fails (the window hangs): lengths and texts are nullopt, nothing changes.
@@ -47,6 +56,9 @@ class SimulatedConsole : public WindowMessaging {
   std::function<void()> afterLogLength;
   // Runs after a command has been echoed, to let the game answer it.
   std::function<void(const std::string&)> onCommand;
+  // Runs after every message the console handled, so the game can print
+  // between any two of them.
+  std::function<void()> afterEachMessage;
   // Top-level lookups made so far (findWindow calls), each a round trip to the
   // window system on the real desktop.
   int topLevelLookups = 0;
@@ -60,21 +72,30 @@ class SimulatedConsole : public WindowMessaging {
   WindowHandle findChild(WindowHandle parent, WindowHandle after, const char* className) override;
   std::optional<long> getTextLength(WindowHandle window) override;
   std::optional<std::string> getText(WindowHandle window, std::size_t capacity) override;
-  bool setText(WindowHandle window, const std::string& text) override;
-  bool sendChar(WindowHandle window, unsigned code) override;
+  SendOutcome setText(WindowHandle window, const std::string& text) override;
+  SendOutcome sendChar(WindowHandle window, unsigned code) override;
+  SendOutcome setSelection(WindowHandle window, Selection selection) override;
+  std::optional<Selection> getSelection(WindowHandle window) override;
+  SendOutcome replaceSelection(WindowHandle window, const std::string& text) override;
 
  private:
   struct Window {
     std::string className;
     WindowHandle parent = 0;
     std::string text;
+    Selection selection;
     bool runsCommands = false;  // an input line
     WindowHandle echoLog = 0;   // where an input line echoes what it runs
   };
-  Window* reachable(WindowHandle window);
+  // How a message fared: handled now, handled later (stalled), or not at all.
+  enum class Delivery { Now, Later, Never };
+  Delivery deliver(WindowHandle window, std::function<void(Window&)> handle, bool reads = false);
+  SendOutcome outcome(Delivery delivery) const;
 
   std::map<WindowHandle, Window> windows_;  // handles grow, so the map keeps creation order
   WindowHandle nextHandle_ = 0x100;
+  std::optional<int> stallAfter_;
+  std::function<void()> stalled_;  // the message held back, with its handling
 };
 
 }  // namespace orvanta::testing

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/fake_clock.h"
 #include "support/fakes.h"
 #include "support/simulated_console.h"
 
@@ -49,7 +50,9 @@ TEST(CommandPanel, EachButtonSubmitsItsOneLineAndEmptiesOnlyItsBox) {
     const bool gameRuns = layout == SimulatedConsole::Layout::Full;
     for (const auto& click : kClicksOnInitialBoxes) {
       SimulatedConsole game(layout);
-      ConsoleBridge console(game);
+      testing::FakeClock clock;
+      TypedLines typed(clock);
+      ConsoleBridge console(game, typed);
       FakeWindow window;
       window.texts = kInitialBoxes;
 
@@ -86,7 +89,9 @@ TEST(CommandPanel, BoxTextGoesIntoTheLineUnchanged) {
   };
   for (const auto& c : cases) {
     SimulatedConsole game;
-    ConsoleBridge console(game);
+    testing::FakeClock clock;
+    TypedLines typed(clock);
+    ConsoleBridge console(game, typed);
     FakeWindow window;
     window.texts[c.box] = c.text;
 
@@ -97,7 +102,9 @@ TEST(CommandPanel, BoxTextGoesIntoTheLineUnchanged) {
 
 TEST(CommandPanel, LoginKeepsThePasswordForTheNextClick) {
   SimulatedConsole game;
-  ConsoleBridge console(game);
+  testing::FakeClock clock;
+  TypedLines typed(clock);
+  ConsoleBridge console(game, typed);
   FakeWindow window;
   window.texts[Field::Text8] = "secret";
   pressPanelButton(PanelButton::Command13, window, console);

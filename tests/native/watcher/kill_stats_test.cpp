@@ -43,10 +43,16 @@ TEST_F(KillStatsTest, CountVictimStoresOneMoreThanTheKillsAndOffersTheValueBefor
   };
   profile.values[{"Letters", "kills"}] = "abc";
   profile.values[{"Part", "kills"}] = "4 kills";
+  profile.values[{"Huge", "kills"}] = "1e400";
+  profile.values[{"Big", "kills"}] = "1e299";
   const std::vector<Kill> kills{
       {"Bob", "1", "2"},  {"Bob", "2", "3"},        {"Ann", "1", "2"},     {"Bob", "3", "4"},
       {"Letters", "abc", "1"}, {"Letters", "1", "2"}, {"Part", "4 kills", "5"}, {"", "1", "2"},
       {"[x]", "1", "2"},  {"\xFBx\xFE", "2", "3"},
+      // Beyond what a number holds: kept, never started again at 1.
+      {"Huge", "1e400", "1e400"}, {"Huge", "1e400", "1e400"},
+      // Too many digits to come back whole from the file: an exponent instead.
+      {"Big", "1e299", "1e+299"}, {"Big", "1e+299", "1e+299"},
   };
   for (const Kill& k : kills) {
     EXPECT_EQ(stats.countVictim(k.victim), k.offered) << k.victim;
@@ -63,6 +69,7 @@ TEST_F(KillStatsTest, UnavailableFileOffersNothing) {
 TEST_F(KillStatsTest, RaiseTotalReadsTheCaptionInTheRegionalFormat) {
   const NumberFormat usual{".", ","};
   const NumberFormat commaDecimal{",", "."};
+  const NumberFormat noDecimal{"", ","};
   struct Case {
     NumberFormat format;
     std::string caption;
@@ -73,6 +80,8 @@ TEST_F(KillStatsTest, RaiseTotalReadsTheCaptionInTheRegionalFormat) {
       {usual, "12", true, "13"},        {usual, "0", true, "1"},          {usual, "1,234", true, "1235"},
       {usual, "12.5", true, "13.5"},    {usual, "", false, ""},           {usual, "abc", false, "abc"},
       {usual, "12abc", false, "12abc"}, {commaDecimal, "12,5", true, "13,5"}, {commaDecimal, "1.234", true, "1235"},
+      // Written so that the next raise reads the same number back.
+      {noDecimal, "3E-04", true, "10003e-4"}, {noDecimal, "10003e-4", true, "20003e-4"},
   };
   for (const Case& c : cases) {
     KillStats regional(window, store, profile, c.format, BracketReplacements{});

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "support/fake_event_loop.h"
+#include "support/fake_clock.h"
 #include "support/fakes.h"
 #include "support/simulated_console.h"
 
@@ -17,7 +17,6 @@ namespace orvanta {
 namespace {
 
 using testing::FakeClock;
-using testing::FakeEventPump;
 using testing::FakeTimeOfDay;
 using testing::FakeWindow;
 using testing::InMemoryProfile;
@@ -37,6 +36,10 @@ class TimeThatFails : public FakeTimeOfDay {
   bool fails = false;
 };
 
+std::string saberReply(const std::string& victim, int total) {
+  return "say ^3" + victim + "^1,You are the ^5" + std::to_string(total) + "^1 person i have killed.";
+}
+
 class LogWatcherTest : public ::testing::Test {
  protected:
   LogWatcherTest() {
@@ -47,6 +50,16 @@ class LogWatcherTest : public ::testing::Test {
     time.text = "10:00:00";
     // What the clock reads when the console runs a command.
     console.onCommand = [this](const std::string&) { commandTimes.push_back(clock.now); };
+    // The program has been watching since before the game printed anything.
+    watcher.tick();
+  }
+
+  // Ticks every 10 ms for the given time.
+  void runFor(std::uint64_t milliseconds) {
+    for (std::uint64_t passed = 0; passed < milliseconds; passed += 10) {
+      clock.now += 10;
+      watcher.tick();
+    }
   }
 
   std::string victimCount(const std::string& section) const {
@@ -54,20 +67,27 @@ class LogWatcherTest : public ::testing::Test {
     return it == profile.values.end() ? "<none>" : it->second;
   }
 
+  // The replies typed, each at least the spacing after the one before.
+  void expectRepliesSpaced() const {
+    for (std::size_t i = 1; i < commandTimes.size(); ++i) {
+      EXPECT_GE(commandTimes[i] - commandTimes[i - 1], kReplySpacingMs) << "reply " << i;
+    }
+  }
+
   SimulatedConsole console;
-  ConsoleBridge bridge{console};
+  FakeClock clock;
+  TypedLines typed{clock};
+  ConsoleBridge bridge{console, typed};
   FakeWindow window;
   InMemoryStore store;
   InMemoryProfile profile;
   KillStats stats{window, store, profile, NumberFormat{}, BracketReplacements{}};
-  FakeClock clock;
-  FakeEventPump events{clock};
   TimeThatFails time;
-  LogWatcher watcher{WatcherServices{bridge, window, stats, clock, events, time}};
+  LogWatcher watcher{WatcherServices{bridge, window, stats, clock, time}};
   std::vector<std::uint64_t> commandTimes;
 };
 
-TEST_F(LogWatcherTest, EachRuleAnswersItsLineOnceAndEmptiesTheLog) {
+TEST_F(LogWatcherTest, EachRuleAnswersItsLineOnceAndTheLogLosesWhatWasExamined) {
   struct Case {
     const char* what;
     std::string printed;
@@ -96,26 +116,26 @@ TEST_F(LogWatcherTest, EachRuleAnswersItsLineOnceAndEmptiesTheLog) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     // A fresh world for each case.
+    runFor(kReplySpacingMs);
     console.transcript.clear();
+    console.setText(console.log, "");
+    runFor(10);
     commandTimes.clear();
     store.values.clear();
-    window.texts[Field::Text2] = "";
     window.texts[Field::Text3] = "Bob";
     window.texts[Field::Label1] = "12";
     time.text = "10:00:00";
-    clock.now = 0;
-    events.onWait = [&] { time.text = "10:00:01"; };
 
     console.print("older line\r\n" + c.printed);
-    watcher.tick();
-    watcher.tick();  // the answered line is gone: nothing more is said
+    const std::uint64_t printedAt = clock.now;
+    runFor(10);
+    time.text = "10:00:01";  // the time of day moves on while a reply waits
+    runFor(2 * kReplySpacingMs);
 
     EXPECT_EQ(console.transcript, c.reply ? Strings{*c.reply} : Strings{});
-    if (c.reply) {
-      EXPECT_EQ(commandTimes.at(0) > 1000, c.waitsFirst);
-    }
-    EXPECT_EQ(console.logText(), "");
-    EXPECT_EQ(window.text(Field::Text2), "");
+    if (c.reply) EXPECT_EQ(commandTimes.at(0) - printedAt > kReplyDelayMs, c.waitsFirst);
+    // Only the reply's echo, printed after the read, is left.
+    EXPECT_EQ(console.logText(), c.reply ? "]" + *c.reply + "\r\n" : "");
     EXPECT_EQ(window.text(Field::Label1), c.total.empty() ? "12" : c.total);
     EXPECT_EQ(store.value("program", "kills"), c.total);
     EXPECT_EQ(window.text(Field::Text3), c.name);
@@ -126,128 +146,186 @@ TEST_F(LogWatcherTest, EachRuleAnswersItsLineOnceAndEmptiesTheLog) {
   EXPECT_EQ(victimCount("x;\"quit\";"), "2");
 }
 
-TEST_F(LogWatcherTest, LinesAboutOthersStayAndAreTestedAgain) {
-  console.print("Ann was sabered by Cid\r\n");
-  watcher.tick();
-  EXPECT_EQ(window.text(Field::Text2), "Ann was sabered by Cid");
-  EXPECT_TRUE(console.transcript.empty());
-  // The name changes meanwhile (during the event processing of the next tick).
-  events.onPending = [&] { window.texts[Field::Text3] = "Cid"; };
-  watcher.tick();
-  EXPECT_EQ(console.transcript, Strings{"say ^3Ann^1,You are the ^513^1 person i have killed."});
-}
-
-TEST_F(LogWatcherTest, TextOneFollowsTheLogByAppendingGrowthAndTextTwoOnlyCompleteLines) {
-  struct Step {
-    std::function<void()> console;
-    std::string text1;
-    std::string text2;
-    int sets;     // of Text1, in total so far
-    int appends;  // of Text1, in total so far
-  };
-  const std::vector<Step> steps{
-      {[] {}, "", "", 1, 0},
-      {[&] { console.print("A\r\n"); }, "A\r\n", "A", 1, 1},
-      {[] {}, "A\r\n", "A", 1, 1},
-      {[&] { console.print("B"); }, "A\r\nB", "A", 1, 2},
-      {[&] { console.print("\r\nC"); }, "A\r\nB\r\nC", "B", 1, 3},
-      {[&] { console.setText(console.log, "D\r\n"); }, "D\r\n", "D", 2, 3},
-      {[&] { console.close(); }, "", "D", 3, 3},
-  };
-  for (std::size_t i = 0; i < steps.size(); ++i) {
-    SCOPED_TRACE(i);
-    steps[i].console();
-    watcher.tick();
-    EXPECT_EQ(window.text(Field::Text1), steps[i].text1);
-    EXPECT_EQ(window.text(Field::Text2), steps[i].text2);
-    EXPECT_EQ(window.setCount[Field::Text1], steps[i].sets);
-    EXPECT_EQ(window.appendCount[Field::Text1], steps[i].appends);
-  }
-  // Text2 is set only when its line changes: A, B, D.
-  EXPECT_EQ(window.setCount[Field::Text2], 3);
-}
-
-TEST_F(LogWatcherTest, WithoutAConsoleTheKillIsStillCounted) {
-  console.close();
-  window.texts[Field::Text2] = "Padawan was sabered by Bob";
-  watcher.tick();
-  EXPECT_TRUE(console.transcript.empty());
-  EXPECT_EQ(window.text(Field::Label1), "13");
-  EXPECT_EQ(store.value("program", "kills"), "13");
-  EXPECT_EQ(victimCount("Padawan"), "2");
-  EXPECT_EQ(window.text(Field::Text2), "");
-}
-
-TEST_F(LogWatcherTest, ANestedTickNeverAnswersALineTwice) {
+TEST_F(LogWatcherTest, EveryLineIsExaminedOnceInOrderHoweverTheGamePrintsIt) {
   struct Case {
     const char* what;
-    std::string line;
-    bool fromWait;
+    std::vector<std::string> prints;  // one print each, a tick apart
+    Strings victims;                  // in the order their replies must come
   };
-  for (const Case& c : {Case{"from event processing", "Padawan was sabered by Bob\r\n", false},
-                        Case{"from a pause", "Bob: !kills\r\n", true}}) {
+  const std::vector<Case> cases{
+      {"a kill and a chat line in one print", {"A was sabered by Bob\r\nCid: gg\r\n"}, {"A"}},
+      {"two kills in one print", {"A was sabered by Bob\r\nB was sabered by Bob\r\n"}, {"A", "B"}},
+      {"a kill's line completed later", {"A was sab", "ered by Bob\r\nCid: x\r\n"}, {"A"}},
+      {"kills among chat, tick by tick", {"Cid: a\r\n", "A was sabered by Bob\r\n", "Cid: b\r\nCid: c\r\n",
+                                          "B was sabered by Bob\r\nC was sabered by Bob\r\nCid: d\r\n"},
+       {"A", "B", "C"}},
+      {"a kill while a !time reply waits", {"Bob: !time\r\n", "A was sabered by Bob\r\n"}, {"", "A"}},
+  };
+  int total = 12;
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     console.transcript.clear();
-    int nested = 0;
-    std::function<void()> reenter = [&] {
-      ++nested;
-      watcher.tick();
-    };
-    events.onPending = c.fromWait ? nullptr : reenter;
-    events.onWait = c.fromWait ? reenter : nullptr;
-    console.print(c.line);
-    watcher.tick();
-    watcher.tick();
-    EXPECT_GT(nested, 0);
-    EXPECT_EQ(console.transcript.size(), 1u);
+    commandTimes.clear();
+    for (const std::string& text : c.prints) {
+      console.print(text);
+      runFor(10);
+      // Ordinary chat goes on meanwhile.
+      if (text.ends_with("\r\n")) console.print("Cid: chatter\r\n");
+    }
+    runFor((c.victims.size() + 1) * kReplySpacingMs + kReplyDelayMs);
+    Strings expected;
+    for (const std::string& victim : c.victims) {
+      expected.push_back(victim.empty() ? "say ^5It is currently 10:00:00" : saberReply(victim, ++total));
+    }
+    EXPECT_EQ(console.transcript, expected);
+    expectRepliesSpaced();
+    EXPECT_EQ(window.text(Field::Label1), std::to_string(total));
+    EXPECT_EQ(store.value("program", "kills"), std::to_string(total));
   }
 }
 
-TEST_F(LogWatcherTest, RepliesAfterAPauseGoToTheInputLineFoundBeforeIt) {
-  // The operator types during the pause: that line reaches the console first.
-  console.print("Bob entered the game\r\n");
-  events.onWait = [&] { bridge.submitLine("say hello"); };
-  watcher.tick();
-  EXPECT_EQ(console.transcript, (Strings{"say hello", "say ^1Vexdal's ^5Orvanta v1.0"}));
-
-  // The game restarts during the pause: the reply reaches nothing, the new log is emptied.
-  console.transcript.clear();
-  console.print("Bob entered the game\r\n");
-  events.onWait = [&] {
-    console.close();
-    console.open();
-    console.print("new\r\n");
-  };
-  watcher.tick();
-  EXPECT_TRUE(console.transcript.empty());
-  EXPECT_EQ(console.logText(), "");
+TEST_F(LogWatcherTest, TheSameLineTwiceIsTwoKills) {
+  const std::string kill = "Padawan was sabered by Bob\r\n";
+  for (bool firstRemoved : {true, false}) {
+    SCOPED_TRACE(firstRemoved ? "after the first was removed" : "with the first still in the log");
+    console.transcript.clear();
+    // The game prints at every message: the removal never happens.
+    if (!firstRemoved) console.afterEachMessage = [&] { console.print("Cid: chatter\r\n"); };
+    console.print(kill);
+    runFor(kReplySpacingMs);
+    EXPECT_EQ(console.logText().find(kill) == std::string::npos, firstRemoved);
+    console.print(kill);
+    runFor(kReplySpacingMs + 10);
+    console.afterEachMessage = nullptr;
+    EXPECT_EQ(console.transcript.size(), 2u);
+  }
+  EXPECT_EQ(window.text(Field::Label1), "16");
+  EXPECT_EQ(victimCount("Padawan"), "5");
 }
 
-TEST_F(LogWatcherTest, OnlyATickWithSomethingToAnswerLooksForTheInputLine) {
-  // A line about others stays current: the tick reads the log and nothing more.
-  console.print("Ann was sabered by Cid\r\n");
-  watcher.tick();
-  int before = console.topLevelLookups;
-  watcher.tick();
-  EXPECT_EQ(console.topLevelLookups - before, 1);
+TEST_F(LogWatcherTest, AConsoleThatPrintsBetweenAnyTwoMessagesLosesNothing) {
+  int chatter = 0;
+  console.afterEachMessage = [&] { console.print("Cid: chatter " + std::to_string(++chatter) + "\r\n"); };
+  Strings expected;
+  int total = 12;
+  for (int round = 0; round < 6; ++round) {
+    const std::string a = "A" + std::to_string(round);
+    const std::string b = "B" + std::to_string(round);
+    console.print(a + " was sabered by Bob\r\n" + b + " was sabered by Bob\r\nCid: gg\r\n");
+    expected.push_back(saberReply(a, ++total));
+    expected.push_back(saberReply(b, ++total));
+    runFor(2 * kReplySpacingMs + 100);
+  }
+  EXPECT_EQ(console.transcript, expected);
+  expectRepliesSpaced();
+  EXPECT_EQ(store.value("program", "kills"), std::to_string(total));
+  EXPECT_EQ(victimCount("A5"), "2");
+  // Every chat line is still there: nothing unread was removed.
+  EXPECT_NE(console.logText().find("Cid: chatter 1\r\n"), std::string::npos);
+}
 
-  // A kill: the log read, the input line for the reply, the log emptied.
-  console.print("Padawan was sabered by Bob\r\n");
-  before = console.topLevelLookups;
-  watcher.tick();
-  EXPECT_EQ(console.topLevelLookups - before, 3);
-  EXPECT_EQ(console.transcript, Strings{"say ^3Padawan^1,You are the ^513^1 person i have killed."});
+TEST_F(LogWatcherTest, AStallAtAnyMessageNeverCountsOrAnswersAKillTwice) {
+  // A kill's tick sends: two reads, the reply's text and Enter, then the removal's four messages.
+  for (int stallAt = 0; stallAt < 8; ++stallAt) {
+    SCOPED_TRACE(stallAt);
+    console.transcript.clear();
+    runFor(kReplySpacingMs);
+    const std::string before = window.text(Field::Label1);
+    console.print("Padawan was sabered by Bob\r\n");
+    console.stallAtNextMessage(stallAt);
+    runFor(200);
+    console.print("Cid: while it hung\r\n");
+    console.release();
+    runFor(3 * kReplySpacingMs);
+    EXPECT_EQ(std::stoi(window.text(Field::Label1)), std::stoi(before) + 1);
+    EXPECT_EQ(console.transcript.size(), 1u);
+    EXPECT_EQ(console.logText().find("Padawan was"), std::string::npos);
+  }
+}
+
+TEST_F(LogWatcherTest, ALogTheGameBeganAfreshIsExaminedFromItsStart) {
+  console.print("Cid: a\r\nCid: b\r\n");
+  runFor(10);
+  // Past its size the console replaces the whole log with what it prints next.
+  console.setText(console.log, "A was sabered by Bob\r\nCid: c\r\n");
+  runFor(10);
+  EXPECT_EQ(console.transcript, Strings{saberReply("A", 13)});
+}
+
+TEST_F(LogWatcherTest, AConsoleSeenForTheFirstTimeHasOnlyItsNewestLineExamined) {
+  SimulatedConsole older;
+  older.print("Old was sabered by Bob\r\nOlder was sabered by Bob\r\nCid: hi\r\n");
+  console.close();
+  runFor(10);
+  console.open();
+  console.print("Old was sabered by Bob\r\nNew was sabered by Bob\r\n");
+  runFor(10);
+  EXPECT_EQ(console.transcript, Strings{saberReply("New", 13)});
+}
+
+TEST_F(LogWatcherTest, EchoesOfWhatTheProgramTypedAreNoNews) {
+  // The reply itself says "by Bob", and so do the operator's lines.
+  window.texts[Field::Label7] = "%n was sabered by Bob";
+  console.onCommand = [&](const std::string& command) {
+    // The server sends the chat back, without colour codes.
+    if (command.starts_with("say ")) console.print("Bob: " + command.substr(4) + "\r\n");
+  };
+  console.print("Ann was sabered by Bob\r\n");
+  runFor(10);
+  bridge.submitLine("say that was won by Bob");
+  bridge.submitLine("echo by Bob");
+  runFor(3 * kReplySpacingMs);
+  EXPECT_EQ(console.transcript, (Strings{"say Ann was sabered by Bob", "say that was won by Bob", "echo by Bob"}));
+  EXPECT_EQ(window.text(Field::Label1), "13");
+}
+
+TEST_F(LogWatcherTest, RepliesKeepTheirSpacingAndThoseTooLateAreDroppedButCounted) {
+  std::string burst;
+  for (int i = 0; i < 20; ++i) burst += "V" + std::to_string(i) + " was sabered by Bob\r\n";
+  bridge.submitLine("say hello");  // the operator's line goes out at once
+  const std::uint64_t printedAt = clock.now;
+  console.print(burst);
+  runFor(2 * kReplyLifetimeMs);
+  EXPECT_EQ(window.text(Field::Label1), "32");
+  EXPECT_EQ(store.value("program", "kills"), "32");
+  EXPECT_EQ(victimCount("V19"), "2");
+  ASSERT_GT(commandTimes.size(), 2u);
+  expectRepliesSpaced();
+  EXPECT_LE(commandTimes.back() - printedAt, kReplyLifetimeMs);
+  // Each reply carries its own kill's total, in order.
+  EXPECT_EQ(console.transcript.at(1), saberReply("V0", 13));
+  EXPECT_EQ(console.transcript.at(2), saberReply("V1", 14));
+  EXPECT_LT(console.transcript.size(), 21u);
+}
+
+TEST_F(LogWatcherTest, AnEmptyNameMakesNobodysKillsTheUsers) {
+  window.texts[Field::Text3] = "";
+  console.print("Ann was sabered by Cid\r\nCid: !kills\r\n\"name\" is:\"Bob\" default:\"x\"\r\nDee was sabered by Bob\r\n");
+  runFor(2 * kReplySpacingMs);
+  EXPECT_EQ(console.transcript, (Strings{"say ^5Bob ^1has signed in.", saberReply("Dee", 13)}));
+}
+
+TEST_F(LogWatcherTest, AKillIsCountedWhenTheConsoleIsGoneBeforeItsReply) {
+  console.print("Padawan was sabered by Bob\r\nPadawan was sabered by Bob\r\n");
+  console.stallAtNextMessage(2);  // the first reply's text hangs
+  runFor(10);
+  console.close();
+  runFor(2 * kReplySpacingMs);
+  EXPECT_TRUE(console.transcript.empty());
+  EXPECT_EQ(window.text(Field::Label1), "14");
+  EXPECT_EQ(store.value("program", "kills"), "14");
+  EXPECT_EQ(victimCount("Padawan"), "3");
 }
 
 TEST_F(LogWatcherTest, TheLoginPasswordIsNeitherShownNorExamined) {
   bridge.submitLine("amlogin by Bob: !kills");
-  watcher.tick();
+  runFor(10);
   EXPECT_EQ(window.text(Field::Text1), "]amlogin **************\r\n");
   EXPECT_EQ(window.text(Field::Text2), "]amlogin **************");
   console.print("]amlogin pa");
-  watcher.tick();
+  runFor(kDisplayRefreshMs);
   console.print("ss\r\n");
-  watcher.tick();
+  runFor(kDisplayRefreshMs);
   EXPECT_EQ(window.text(Field::Text1), "]amlogin **************\r\n]amlogin ****\r\n");
   EXPECT_EQ(window.text(Field::Text2), "]amlogin ****");
   EXPECT_EQ(console.transcript, Strings{"amlogin by Bob: !kills"});
@@ -259,18 +337,30 @@ TEST_F(LogWatcherTest, AFailingStepIsSkippedAndTheRestRuns) {
   window.texts[Field::Label7] = "%t %s";
   time.fails = true;
   console.print("Padawan was sabered by Bob\r\n");
-  watcher.tick();
+  runFor(10);
   EXPECT_TRUE(console.transcript.empty());
   EXPECT_EQ(window.text(Field::Label1), "many");
   EXPECT_EQ(store.value("program", "kills"), "many");
   EXPECT_EQ(victimCount("Padawan"), "2");
   EXPECT_EQ(console.logText(), "");
-  EXPECT_EQ(window.text(Field::Text2), "");
 
   time.fails = false;
   console.print("Ann was sabered by Bob\r\n");
-  watcher.tick();
+  runFor(10);
   EXPECT_EQ(console.transcript, Strings{"say 10:00:00 many"});
+}
+
+TEST_F(LogWatcherTest, TheReplyGoesOutBeforeTheTickShowsAnything) {
+  runFor(kDisplayRefreshMs);
+  int text1ChangesAtReply = -1;
+  console.onCommand = [&](const std::string&) {
+    text1ChangesAtReply = window.setCount[Field::Text1] + window.appendCount[Field::Text1];
+  };
+  const int before = window.setCount[Field::Text1] + window.appendCount[Field::Text1];
+  console.print("Padawan was sabered by Bob\r\nCid: typing");
+  runFor(10);
+  EXPECT_EQ(text1ChangesAtReply, before);
+  EXPECT_GT(window.setCount[Field::Text1] + window.appendCount[Field::Text1], before);
 }
 
 }  // namespace

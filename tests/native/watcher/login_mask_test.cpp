@@ -63,14 +63,21 @@ TEST(LoginMask, ReportsHowTheLogChanged) {
   EXPECT_EQ(log.update(""), MaskedLog::Change::None);
   EXPECT_EQ(log.update("a\r\n]amlogin p"), MaskedLog::Change::Grew);
   EXPECT_EQ(log.update("a\r\n]amlogin pw\r\n"), MaskedLog::Change::Grew);
-  EXPECT_EQ(log.previousLength(), 13u);
-  EXPECT_EQ(log.text().substr(log.previousLength()), "*\r\n");
   EXPECT_EQ(log.update("a\r\n]amlogin pw\r\n"), MaskedLog::Change::None);
   // Same length, other text: the console was cleared and printed again.
   EXPECT_EQ(log.update("b\r\n]amlogin qq\r\n"), MaskedLog::Change::Replaced);
   EXPECT_EQ(log.text(), "b\r\n]amlogin **\r\n");
   EXPECT_EQ(log.update("c\r\n"), MaskedLog::Change::Replaced);
   EXPECT_EQ(log.text(), "c\r\n");
+}
+
+TEST(LoginMask, AfterTheFrontIsRemovedGrowthIsMaskedOn) {
+  MaskedLog log;
+  log.update("a\r\n]amlogin p");
+  log.dropFront(3);
+  EXPECT_EQ(log.raw(), "]amlogin p");
+  EXPECT_EQ(log.update("]amlogin pw\r\nb\r\n"), MaskedLog::Change::Grew);
+  EXPECT_EQ(log.text(), "]amlogin **\r\nb\r\n");
 }
 
 }  // namespace

@@ -46,13 +46,14 @@ TEST(Rules, TheFirstRuleWhoseTextTheLineContainsMatches) {
       // Rule 1 is tested first.
       {"Bob: !kills by Bob", "Bob", Rule::SaberKill},
       {"x was sabered by Bob, from Bob", "Bob", Rule::SaberKill},
-      // An empty name makes every player's events match.
-      {"Ann was sabered by Cid", "", Rule::SaberKill},
-      {"Ann received a kick from Cid", "", Rule::Kick},
-      {"Cid entered the game", "", Rule::EnteringGame},
-      {"Cid: !time", "", Rule::TimeRequest},
-      {"Cid: !kills", "", Rule::TotalRequest},
+      // An empty name (the user clearing the box) makes nobody's events the user's.
+      {"Ann was sabered by Cid", "", Rule::None},
+      {"Ann received a kick from Cid", "", Rule::None},
+      {"Cid entered the game", "", Rule::None},
+      {"Cid: !time", "", Rule::None},
+      {"Cid: !kills", "", Rule::None},
       {"", "", Rule::None},
+      {"\"name\" is:\"Bob\" default:\"x\"", "", Rule::NameEcho},
       // The name echo needs no name, but its marker must open the line.
       {"\"name\" is:\"Bob^7\" default:\"Padawan^7\"", "Zed", Rule::NameEcho},
       {"say \"name\" is:\"Bob^7\" default:\"x\"", "Zed", Rule::None},
@@ -95,7 +96,7 @@ TEST(Rules, EchoedNameLiesBetweenTheValueMarkers) {
       {"\"name\" is:\"\" default:\"Padawan^7\"", ""},
       {"\"name\" is:\"Bob^7\"", std::nullopt},
       {"\"name\" is:\" default:\"x\"", std::nullopt},  // the end overlaps the start
-      {"\"name\" is:x\" default:\"y\"", "me\" is:x"},  // no value start: from the 4th character
+      {"\"name\" is:x\" default:\"y\"", std::nullopt},  // no value start: the old name stays
       {"ab\" default:", std::nullopt},
       {"\"name\" is:\"a\" default:\"b\" default:\"c\"", "a"},
   };

@@ -51,6 +51,8 @@ class StandinConsole {
   std::vector<std::string> commandsBeyond(size_t known, DWORD timeoutMs = 30000) const;
 
   // The line the console prints when the chat of a "say <text>" command comes back from the server.
+  // The console's echo of a command it ran: "]" and the command as the log shows it.
+  static std::string echoLineOf(const std::string& command);
   std::string chatLineOf(const std::string& sayCommand) const;
 
  private:

@@ -1,0 +1,50 @@
+#include "watcher/log_display.h"
+
+namespace orvanta {
+namespace {
+
+// Where the part of the log that Text1 shows after a cut begins.
+std::size_t tailStart(std::string_view log) {
+  if (log.size() <= kLogShownMost) return 0;
+  const std::size_t cut = log.size() - kLogShownAfterCut;
+  const std::size_t lineFeed = log.find('\n', cut);
+  return lineFeed == std::string_view::npos || lineFeed + 1 == log.size() ? cut : lineFeed + 1;
+}
+
+}  // namespace
+
+void LogDisplay::show(std::uint64_t now, std::string_view log, std::string_view currentLine) {
+  if (window_.minimised()) return;
+  const std::string_view line = currentLine.substr(0, kLineShownMost);
+  const bool logShown = showsAllOf(log);
+  if (logShown && line == shownLine_) return;
+  if (lastRefresh_ && now - *lastRefresh_ < kDisplayRefreshMs) return;
+  lastRefresh_ = now;
+  if (!logShown) refreshLog(log);
+  if (line != shownLine_) {
+    shownLine_ = std::string(line);
+    window_.setText(Field::Text2, shownLine_);
+  }
+}
+
+bool LogDisplay::showsAllOf(std::string_view log) const {
+  return shownFrom_ <= log.size() && log.size() - shownFrom_ == shownLog_.size() &&
+         log.compare(shownFrom_, shownLog_.size(), shownLog_) == 0;
+}
+
+void LogDisplay::refreshLog(std::string_view log) {
+  const bool grew = shownFrom_ <= log.size() && log.size() - shownFrom_ > shownLog_.size() &&
+                    log.compare(shownFrom_, shownLog_.size(), shownLog_) == 0;
+  if (grew && log.size() - shownFrom_ <= kLogShownMost) {
+    // Rewriting a large multi-line box is slow; what is new is appended.
+    const std::string_view added = log.substr(shownFrom_ + shownLog_.size());
+    shownLog_.append(added);
+    window_.appendText(Field::Text1, added);
+    return;
+  }
+  shownFrom_ = tailStart(log);
+  shownLog_ = std::string(log.substr(shownFrom_));
+  window_.setText(Field::Text1, shownLog_);
+}
+
+}  // namespace orvanta

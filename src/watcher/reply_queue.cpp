@@ -1,0 +1,36 @@
+#include "watcher/reply_queue.h"
+
+#include <optional>
+#include <utility>
+
+#include "app/resume_on_error.h"
+
+namespace orvanta {
+
+void ReplyQueue::add(std::uint64_t seenAt, std::uint64_t notBefore, MakeLine makeLine) {
+  waiting_.push_back(Reply{seenAt, notBefore, std::move(makeLine)});
+}
+
+void ReplyQueue::typeDue(std::uint64_t now, ConsoleBridge& console) {
+  std::optional<WindowHandle> inputLine;  // looked up once something is due
+  while (!waiting_.empty()) {
+    const Reply& next = waiting_.front();
+    if (now - next.seenAt > kReplyLifetimeMs) {
+      waiting_.pop_front();
+      continue;
+    }
+    const std::optional<std::uint64_t> lastTyped = console.typed().lastTypedAt();
+    if (now < next.notBefore || (lastTyped && now - *lastTyped < kReplySpacingMs)) return;
+    if (!inputLine) inputLine = console.locateInputLine();
+    SubmitOutcome outcome = SubmitOutcome::Typed;
+    attempt([&] {
+      const std::string line = next.makeLine();
+      outcome = console.submitTo(*inputLine, line);
+    });
+    if (outcome == SubmitOutcome::NotTyped) return;
+    // Typed, nothing to type into, or nothing to type: this reply is done.
+    waiting_.pop_front();
+  }
+}
+
+}  // namespace orvanta
