@@ -233,7 +233,8 @@ count_pattern() {
   local total victims
   total=$("$wine_bin/wine64" reg query 'HKCU\Software\Skarvel\program' /v kills </dev/null 2>/dev/null |
     tr -d '\r' | awk '$1 == "kills" { print $3 }')
-  victims=$(tr -d '\r' <"$run/skarvel.dll" 2>/dev/null | awk -F= '$1 == "kills" { s += $2 - 1 } END { print s + 0 }')
+  # No kill counted, no file.
+  victims=$(cat "$run/skarvel.dll" 2>/dev/null | tr -d '\r' | awk -F= '$1 == "kills" { s += $2 - 1 } END { print s + 0 }')
   echo "count $name printed $((prints * kills_per_print)) registry ${total:-0} skarvel $victims" \
     "typed $(awk -F'\t' 'index($2, "say ") == 1' "$typed" | wc -l)" \
     "accepted $(wc -l <"$accepted")" >>"$results"

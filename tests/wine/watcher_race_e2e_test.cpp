@@ -154,9 +154,9 @@ const std::vector<Burst> kBursts = {
      {"say ^5It is currently "}},
 };
 
-class DISABLED_BurstTest : public RaceTest, public ::testing::WithParamInterface<std::tuple<Burst, bool>> {};
+class BurstTest : public RaceTest, public ::testing::WithParamInterface<std::tuple<Burst, bool>> {};
 
-TEST_P(DISABLED_BurstTest, EveryKillLineIsAnsweredAndCountedOnce) {
+TEST_P(BurstTest, EveryKillLineIsAnsweredAndCountedOnce) {
   const auto& [burst, race] = GetParam();
   start({.race = race});
   for (const Print& print : burst.prints) {
@@ -166,7 +166,7 @@ TEST_P(DISABLED_BurstTest, EveryKillLineIsAnsweredAndCountedOnce) {
   expectEachKillAnsweredAndCountedOnce(burst.victims, burst.otherReplyPrefixes);
 }
 
-INSTANTIATE_TEST_SUITE_P(Prints, DISABLED_BurstTest, ::testing::Combine(::testing::ValuesIn(kBursts), ::testing::Bool()),
+INSTANTIATE_TEST_SUITE_P(DISABLED_Prints, BurstTest, ::testing::Combine(::testing::ValuesIn(kBursts), ::testing::Bool()),
                          [](const ::testing::TestParamInfo<std::tuple<Burst, bool>>& info) {
                            return std::string(std::get<0>(info.param).name) +
                                   (std::get<1>(info.param) ? "_Racing" : "");
