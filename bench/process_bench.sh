@@ -1,46 +1,50 @@
 #!/usr/bin/env bash
 # Whole-process benchmark under Wine: what orvanta.exe costs as a running process at its default 10 ms
-# interval, next to the floor program (bench-floor.exe: on the same timer, only the two reading messages).
+# interval, next to the floor program (bench-floor.exe: on the same timer, only the two reading messages), and
+# whether it counts every kill while the game talks.
 #
-#   CPU        utime + stime of the Wine process over --seconds, for orvanta, the floor and the floor with the
-#              worker-thread hand-over, each alone, under three conditions: no game running; the stand-in
-#              console replaying chat that matches no rule, 20 lines a second; the stand-in console quiet.
-#              Under chat also orvanta started minimised, as it sits while the game has the screen.
-#              --repeat runs the whole set that many times; the summary gives the medians.
-#   Kill reply time from a kill line printed into the stand-in console to orvanta's reply arriving there,
-#              over --kills kills, both ends read by bench-driver.exe on one clock (see below); marks typed
-#              into the console check the stand-in's own clock against it.
-#   Pause      CPU of orvanta inside the one-second wait before it greets ("<name> entered the game"),
-#              sampled over --pauses pauses, against the same sampling with the console quiet.
-#   Edit box   CPU of one text change of a multi-line box, with and without a vertical scroll bar, on a
-#              visible and on a hidden window (bench-driver.exe edit-cost).
+#   CPU        utime + stime of the Wine process over --seconds after a warm-up, as a share of one core, in
+#              alternating pairs (orvanta, floor, orvanta, floor, ...; --pairs of them) per condition: the stand-in
+#              console replaying chat that matches no rule, 20 lines a second (orvanta shown, and orvanta minimised
+#              measured in the same pair against the same floor); the console quiet; no console; kill lines once a
+#              second, with orvanta's kill-to-reply time (bench-driver.exe reads both ends on one clock). The
+#              summary gives each pair's ratio orvanta / floor and their median.
+#   Counting   at 20 chat lines a second, a kill print every 2.5 s for --count-seconds, in three patterns: a kill
+#              alone in its print; a kill and another line in one print; two kills in one print. The stand-in's
+#              server has flood protection. Reported: kill lines printed, counted (the registry's "kills" and the
+#              sum over skarvel.dll's victims, each stored as kills + 1), replies typed ("say" commands in the
+#              transcript) and replies the server accepted.
+#   Edit box   CPU of one text change of a multi-line box (bench-driver.exe edit-cost).
 #
 # Everything runs in a Wine session of its own (fresh prefix, own Xvfb display, one wineserver), which the
-# script stops at the end, by PID. Results go to <build>/process-bench/results.txt and are printed.
+# script stops at the end, by PID. Results go to <build>/process-bench/results.txt (raw) and summary.txt.
 #
-# usage: bench/process_bench.sh [--seconds N] [--repeat N] [--kills N] [--pauses N] [--build DIR] [--no-build]
+# usage: bench/process_bench.sh [--orvanta EXE] [--pairs N] [--seconds N] [--count-seconds N] [--build DIR]
+#                               [--no-build]
+#   --orvanta EXE  measure that orvanta.exe instead of the build tree's (the tools still come from the tree)
 # The build tree is build/windows; ORVANTA_BUILD_PREFIX=build/NAME makes it build/NAME-windows.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+command_line="$0 $*"
 
-seconds=30
-repeat=1
-kills=100
-pauses=10
-warmup=3
+seconds=20
+pairs=6
+count_seconds=60
+warmup=2
 build=build/windows
 [ -z "${ORVANTA_BUILD_PREFIX:-}" ] || build=$ORVANTA_BUILD_PREFIX-windows
 rebuild=1
+orvanta_exe=""
+usage="usage: $0 [--orvanta EXE] [--pairs N] [--seconds N] [--count-seconds N] [--build DIR] [--no-build]"
 while [ $# -gt 0 ]; do
   case $1 in
+    --orvanta) orvanta_exe=$(realpath "$2"); shift 2 ;;
+    --pairs) pairs=$2; shift 2 ;;
     --seconds) seconds=$2; shift 2 ;;
-    --repeat) repeat=$2; shift 2 ;;
-    --kills) kills=$2; shift 2 ;;
-    --pauses) pauses=$2; shift 2 ;;
+    --count-seconds) count_seconds=$2; shift 2 ;;
     --build) build=$2; shift 2 ;;
     --no-build) rebuild=0; shift ;;
-    *) echo "usage: $0 [--seconds N] [--repeat N] [--kills N] [--pauses N] [--build DIR] [--no-build]" >&2
-       exit 2 ;;
+    *) echo "$usage" >&2; exit 2 ;;
   esac
 done
 
@@ -55,6 +59,7 @@ rm -rf "$work"
 mkdir -p "$run" "$work/prefix"
 # The programs run from a folder of their own: orvanta keeps its per-victim file beside itself.
 for exe in orvanta standin-console bench-floor bench-driver; do cp "$build/bin/$exe.exe" "$run/"; done
+[ -z "$orvanta_exe" ] || cp "$orvanta_exe" "$run/orvanta.exe"
 
 wine_bin=/usr/lib/wine
 export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
@@ -165,174 +170,146 @@ measure() {
 
 # A replayed game of chatter: two players talking, 20 lines a second, none of them about the user.
 chatter=$work/chatter.txt
-awk -v n="$(( (warmup + seconds + 10) * 20 ))" 'BEGIN {
+awk -v n="$(( (warmup + (seconds > count_seconds ? seconds : count_seconds) + 15) * 20 ))" 'BEGIN {
   for (i = 1; i <= n; i++) {
     who = (i % 2) ? "Gorrin Vale^7" : "^1Mira ^7Sol^7";
     printf "50\t%s: ^2line %05d of the talk about the bridge duel\n", who, i
   } }' >"$chatter"
 
-# run_case <condition> <label> <program> [args...]: one program under one condition, measured alone.
+kill_line="Gorrin Vale^7 was sabered by Exact Name^7"
+transcript=$work/transcript.txt
+
+# run_case <condition> <pair> <label> <program> [args...]: one program under one condition, measured alone.
 run_case() {
-  local condition=$1 label=$2
-  shift 2
-  local console=""
+  local condition=$1 pair=$2 label=$3
+  shift 3
+  local console="" driver=""
   case $condition in
     nogame) ;;
     chatter) start_program standin-console.exe --script "$(windows_path "$chatter")"; console=$started ;;
     quiet) start_program standin-console.exe; console=$started ;;
+    kills) start_program standin-console.exe --transcript "$(windows_path "$transcript")"; console=$started ;;
   esac
   [ -z "$console" ] || "$wine_bin/wine64" "$run/bench-driver.exe" wait </dev/null >/dev/null
   start_program "$@"
   local pid=$started
-  measure "$condition/$label" "$pid"
+  if [ "$condition" = kills ]; then
+    # Kills from the start of the warm-up to the end of the measurement; replies timed on the driver's clock.
+    "$wine_bin/wine64" "$run/bench-driver.exe" print --count "$((warmup + seconds))" --gap-ms 1000 --spread-ms 10 \
+      --reply "$(windows_path "$transcript")" "$kill_line" </dev/null >"$work/kills-$label-$pair.txt" &
+    driver=$!
+  fi
+  measure "$condition/$label $pair" "$pid"
+  [ -z "$driver" ] || wait "$driver" || true
   stop_program "$pid"
   [ -z "$console" ] || stop_program "$console"
 }
 
-echo "process_bench: display $DISPLAY, $seconds s per case, $repeat time(s); this takes about" \
-  "$(( (10 * repeat * (seconds + warmup + 2) + kills * 305 / 1000 + pauses * 5 + 30) / 60 + 1 )) minutes"
-for _ in $(seq "$repeat"); do
-  for condition in nogame chatter quiet; do
-    run_case "$condition" orvanta orvanta.exe
-    [ "$condition" != chatter ] || run_case "$condition" orvanta-minimised --minimised orvanta.exe
-    run_case "$condition" floor bench-floor.exe
-    run_case "$condition" floor-worker bench-floor.exe --worker
+# The program starts afresh each time it counts: no stored total, no per-victim file.
+forget_kills() {
+  "$wine_bin/wine64" reg delete 'HKCU\Software\Skarvel' /f </dev/null >/dev/null 2>&1 || true
+  rm -f "$run/skarvel.dll"
+}
+
+# count_pattern <name> <print> <kills in it>: a kill print every 2.5 s under chat; the server has flood protection.
+count_pattern() {
+  local name=$1 print=$2 kills_per_print=$3
+  local prints=$((count_seconds * 2 / 5))
+  local accepted=$work/accepted-$name.txt typed=$work/transcript-$name.txt
+  forget_kills
+  start_program standin-console.exe --script "$(windows_path "$chatter")" --flood-protect \
+    --transcript "$(windows_path "$typed")" --accepted "$(windows_path "$accepted")"
+  local console=$started
+  "$wine_bin/wine64" "$run/bench-driver.exe" wait </dev/null >/dev/null
+  start_program orvanta.exe
+  local pid=$started
+  sleep "$warmup"
+  "$wine_bin/wine64" "$run/bench-driver.exe" print --count "$prints" --gap-ms 2500 --spread-ms 10 "$print" \
+    </dev/null >/dev/null
+  # The last replies may wait behind the ones before.
+  sleep 5
+  stop_program "$pid"
+  stop_program "$console"
+  local total victims
+  total=$("$wine_bin/wine64" reg query 'HKCU\Software\Skarvel\program' /v kills </dev/null 2>/dev/null |
+    tr -d '\r' | awk '$1 == "kills" { print $3 }')
+  # No kill counted, no file.
+  victims=$(cat "$run/skarvel.dll" 2>/dev/null | tr -d '\r' | awk -F= '$1 == "kills" { s += $2 - 1 } END { print s + 0 }')
+  echo "count $name printed $((prints * kills_per_print)) registry ${total:-0} skarvel $victims" \
+    "typed $(awk -F'\t' 'index($2, "say ") == 1' "$typed" | wc -l)" \
+    "accepted $(wc -l <"$accepted")" >>"$results"
+}
+
+runs=$((pairs * 9))
+echo "process_bench: display $DISPLAY, $pairs pairs of $seconds s per condition, $count_seconds s per counting" \
+  "pattern; this takes about $(( (runs * (seconds + warmup + 2) + 3 * (count_seconds + warmup + 12) + 40) / 60 + 1 )) minutes"
+for pair in $(seq "$pairs"); do
+  run_case chatter "$pair" orvanta orvanta.exe
+  run_case chatter "$pair" floor bench-floor.exe
+  run_case chatter "$pair" orvanta-minimised --minimised orvanta.exe
+done
+for condition in quiet nogame kills; do
+  for pair in $(seq "$pairs"); do
+    run_case "$condition" "$pair" orvanta orvanta.exe
+    run_case "$condition" "$pair" floor bench-floor.exe
   done
 done
 
-# ---- kill reply time ----
-
-# bench-driver.exe prints each kill line and then watches the stand-in's transcript, which the console writes
-# the moment a command arrives, for the reply: both times are on the driver's performance counter. The marks
-# before and after put the transcript's own clock beside the counter, as a check on both.
-transcript=$work/transcript.txt
-start_program standin-console.exe --transcript "$(windows_path "$transcript")"
-console=$started
-"$wine_bin/wine64" "$run/bench-driver.exe" mark --count 10 </dev/null >"$work/marks.txt"
-start_program orvanta.exe
-orvanta=$started
-sleep "$warmup"
-"$wine_bin/wine64" "$run/bench-driver.exe" print --count "$kills" --gap-ms 300 --spread-ms 10 \
-  --reply "$(windows_path "$transcript")" "Gorrin Vale^7 was sabered by Exact Name^7" </dev/null >"$work/kills.txt"
-sleep 1
-"$wine_bin/wine64" "$run/bench-driver.exe" mark --count 10 </dev/null >>"$work/marks.txt"
-
-# ---- CPU inside a pause ----
-
-# The arrival line is printed, and 0.1 s later (once the tick that found it has shown it and begun to wait)
-# orvanta's CPU is sampled for 0.8 s, well inside the second it waits; the same sampling with nothing printed
-# gives the idle figure beside it. The greeting comes about a second after the line; the next one 1.5 s later.
-sample_cpu() {
-  local label=$1 line=$2 total=0 wall=0 t0 c0 t1 c1
-  for _ in $(seq "$pauses"); do
-    if [ -n "$line" ]; then
-      "$wine_bin/wine64" "$run/bench-driver.exe" print --count 1 --gap-ms 1 "$line" </dev/null >>"$work/pauses.txt"
-    fi
-    sleep 0.1
-    t0=$(now); c0=$(cpu_ticks "$orvanta")
-    sleep 0.8
-    t1=$(now); c1=$(cpu_ticks "$orvanta")
-    total=$((total + c1 - c0))
-    wall=$(awk -v w="$wall" -v a="$t0" -v b="$t1" 'BEGIN { print w + b - a }')
-    sleep 1.5
-  done
-  awk -v l="$label" -v c="$total" -v w="$wall" -v hz="$clk_tck" \
-    'BEGIN { printf "pause %s %.3f %.2f %.2f\n", l, c / hz, w, 100 * c / hz / w }' >>"$results"
-}
-: >"$work/pauses.txt"
-sample_cpu idle ""
-sample_cpu pausing "Exact Name^7 entered the game"
-stop_program "$orvanta"
-stop_program "$console"
+count_pattern alone "$kill_line" 1
+count_pattern kill-then-line "$kill_line\\n^1Mira ^7Sol^7: ^2nice one" 1
+count_pattern two-kills "$kill_line\\n^1Mira ^7Sol^7 was sabered by Exact Name^7" 2
 
 # ---- what one change of a multi-line box costs, on a window of the driver's own ----
 "$wine_bin/wine64" "$run/bench-driver.exe" edit-cost </dev/null >>"$results"
 
 # ---- figures ----
 
-load=$(cut -d' ' -f1-3 /proc/loadavg)
 {
   echo "machine $(nproc) CPUs, $(lscpu | sed -n 's/^Model name: *//p' | head -n 1)"
   echo "wine $("$wine_bin/wine64" --version)"
-  echo "date $(date -u +%Y-%m-%d)"
-  echo "load $load"
+  echo "date $(date -u '+%Y-%m-%d %H:%M UTC')"
+  echo "load $(cut -d' ' -f1-3 /proc/loadavg)"
+  echo "orvanta $(sha256sum "$run/orvanta.exe" | cut -c1-16) from ${orvanta_exe:-$build/bin/orvanta.exe}"
+  echo "command $command_line"
 } >>"$results"
 
-# Offset between the clocks (driver counter - transcript ms): a mark recorded at ms m lies between the
-# driver's readings b and a, and the transcript truncates to whole ms, so the offset is in [b - m - 1, a - m].
-# Every file the figures below read: marks first, then the driver's prints, then the transcript.
-clock_awk='
-  function bound(first, last,   i, l, h) {
-    lo = -1e18; hi = 1e18
-    for (i = first; i <= last; i++) {
-      l = mb[i] - mm[i] - 1; h = ma[i] - mm[i]
-      if (l > lo) lo = l
-      if (h < hi) hi = h
-    }
-  }
+# Kill-to-reply time over every kill of orvanta's kill runs that got its reply before the next kill.
+cat "$work"/kills-orvanta-*.txt | awk '
+  $1 == "print" { n_all++; if ($4 == "none") { missing++; next } d[++n] = $4 - $2 }
   function percentile(q) { return d[int(q * (n - 1) + 1.5)] }
-  FILENAME ~ /\/marks\.txt$/ { mb[++nm] = $2; ma[nm] = $3; next }
-  FILENAME ~ /\/transcript\.txt$/ && $2 == "bench-mark" { mm[++nmm] = $1; next }
-'
-awk "$clock_awk"'
-  FILENAME ~ /\/kills\.txt$/ { at[++nk] = $2; seen[nk] = $4; next }
-  FILENAME ~ /\/transcript\.txt$/ && $2 == "say" { reply[++nr] = $1; next }
   END {
-    bound(1, nm / 2); lo1 = lo; hi1 = hi
-    bound(nm / 2 + 1, nm); lo2 = lo; hi2 = hi
-    bound(1, nm); offset = (lo + hi) / 2
-    printf "clock offset from the marks: window %.2f ms; before the kills %.2f..%.2f, after %.2f..%.2f\n",
-      hi - lo, 0, hi1 - lo1, lo2 - lo1, hi2 - lo1
-    n = 0; missing = 0; j = 0; gap = 0
-    for (k = 1; k <= nk; k++) {
-      if (seen[k] == "none") { missing++; continue }
-      d[++n] = seen[k] - at[k]
-      # The same reply as the transcript timed it, on the counter through the marks.
-      gap += seen[k] - (reply[++j] + offset)
-    }
     for (a = 2; a <= n; a++) { v = d[a]; b = a - 1; while (b >= 1 && d[b] > v) { d[b + 1] = d[b]; b-- } d[b + 1] = v }
-    sum = 0; for (a = 1; a <= n; a++) sum += d[a]
-    printf "kill replies %d of %d, missing %d; transcript %d replies in all\n", n, nk, missing, nr
-    if (n > 0) {
-      printf "kill latency ms min %.1f p50 %.1f p90 %.1f p99 %.1f max %.1f mean %.1f\n",
-        d[1], percentile(0.5), percentile(0.9), percentile(0.99), d[n], sum / n
-      if (missing == 0) printf "clock check: driver time less transcript time of the replies, on average %.2f ms\n", gap / n
-    }
-  }' "$work/marks.txt" "$work/kills.txt" "$transcript" >>"$results"
+    printf "kill replies %d of %d, missing %d\n", n, n_all, missing
+    if (n > 0) printf "kill latency ms min %.1f p50 %.1f p90 %.1f p99 %.1f max %.1f\n",
+      d[1], percentile(0.5), percentile(0.9), percentile(0.99), d[n]
+  }' >>"$results"
 
-# Greetings: from the arrival line printed to the greeting's arrival.
-awk "$clock_awk"'
-  FILENAME ~ /\/pauses\.txt$/ { at[++np] = $2; next }
-  FILENAME ~ /\/transcript\.txt$/ && index($0, "Orvanta v1.0") { g[++ng] = $1; next }
-  END {
-    bound(1, nm); offset = (lo + hi) / 2; min = 1e18; max = -1e18
-    for (i = 1; i <= ng; i++) {
-      delay = g[i] + offset - at[i]
-      if (delay < min) min = delay
-      if (delay > max) max = delay
-    }
-    printf "greetings %d of %d, ms from the line to the greeting: min %.1f max %.1f\n", ng, np, min, max
-  }' "$work/marks.txt" "$work/pauses.txt" "$transcript" >>"$results"
-
-# Medians over the repetitions, and orvanta against both floors.
+# Per pair: orvanta / floor; per condition the median over the pairs.
 awk '
-  $1 == "cpu" || $1 == "server" { v[$1, $2, ++n[$1, $2]] = $5; if (!(($2) in known)) { known[$2] = 1; order[++k] = $2 } }
-  function median(kind, key,   i, j, m, x, t) {
-    m = n[kind, key]
-    for (i = 1; i <= m; i++) x[i] = v[kind, key, i]
-    for (i = 2; i <= m; i++) { t = x[i]; j = i - 1; while (j >= 1 && x[j] > t) { x[j + 1] = x[j]; j-- } x[j + 1] = t }
-    return (m % 2) ? x[(m + 1) / 2] : (x[m / 2] + x[m / 2 + 1]) / 2
+  function median(list, m,   i, j, t) {
+    for (i = 2; i <= m; i++) { t = list[i]; j = i - 1; while (j >= 1 && list[j] > t) { list[j + 1] = list[j]; j-- } list[j + 1] = t }
+    return (m % 2) ? list[(m + 1) / 2] : (list[m / 2] + list[m / 2 + 1]) / 2
   }
+  $1 == "cpu" { split($2, p, "/"); v[p[1], p[2], $3] = $6; if (!((p[1]) in seen)) { seen[p[1]] = 1; order[++k] = p[1] }
+                if ($3 > pairs) pairs = $3 }
+  $1 == "count" { counts[++nc] = $0 }
   END {
-    print "summary: median % of one core (runs), wineserver beside it"
-    for (i = 1; i <= k; i++) printf "  %-26s %6.2f %%  (%d)   wineserver %6.2f %%\n", order[i], median("cpu", order[i]),
-      n["cpu", order[i]], median("server", order[i])
-    split("nogame chatter quiet", conditions, " ")
-    for (c = 1; c <= 3; c++) {
-      o = median("cpu", conditions[c] "/orvanta"); f = median("cpu", conditions[c] "/floor")
-      w = median("cpu", conditions[c] "/floor-worker")
-      printf "  ratio %-8s orvanta / floor %.2f, orvanta / floor with worker %.2f\n", conditions[c],
-        (f > 0 ? o / f : 0), (w > 0 ? o / w : 0)
+    print "summary: % of one core per pair (orvanta/floor=ratio), medians over the pairs"
+    for (c = 1; c <= k; c++) {
+      for (variant = 1; variant <= 2; variant++) {
+        label = (variant == 1) ? "orvanta" : "orvanta-minimised"
+        if (!((order[c], label, 1) in v)) continue
+        line = ""; m = 0
+        for (i = 1; i <= pairs; i++) {
+          o = v[order[c], label, i]; f = v[order[c], "floor", i]
+          line = line sprintf(" %.2f/%.2f=%.2f", o, f, f > 0 ? o / f : 0)
+          r[++m] = f > 0 ? o / f : 0; os[m] = o; fs[m] = f
+        }
+        printf "  %-8s %-17s median orvanta %6.2f %% floor %5.2f %% ratio %6.2f |%s\n", order[c], label,
+          median(os, m), median(fs, m), median(r, m), line
+      }
     }
+    for (i = 1; i <= nc; i++) print "  " counts[i]
   }' "$results" >"$work/summary.txt"
+grep '^kill ' "$results" >>"$work/summary.txt"
 cat "$results" "$work/summary.txt"

@@ -28,6 +28,20 @@ std::string consoleText(std::string_view printed) {
   return shown;
 }
 
+std::string withLineBreaks(std::string_view line) {
+  std::string lines;
+  lines.reserve(line.size());
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    if (line[i] == '\\' && i + 1 < line.size() && line[i + 1] == 'n') {
+      lines += '\n';
+      ++i;
+    } else {
+      lines += line[i];
+    }
+  }
+  return lines;
+}
+
 bool PrintBudget::startsAfresh(std::size_t length) {
   printed_ += length;
   if (printed_ <= kLimit) return false;

@@ -11,6 +11,10 @@ namespace orvanta::standin {
 // every line break written as CR LF.
 std::string consoleText(std::string_view printed);
 
+// A line as scripts, the print box and the benchmark driver write it: each backslash followed by "n" stands for a
+// line break, so that several lines reach the log in one print, as the game prints a burst of them at once.
+std::string withLineBreaks(std::string_view line);
+
 // The log appends until the characters printed since it last started afresh
 // pass its limit; the print that passes it replaces the whole log instead.
 // Emptying the log from outside does not reset the count.

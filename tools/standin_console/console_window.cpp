@@ -37,9 +37,14 @@ ConsoleWindow::ConsoleWindow(const StandinOptions& options, GameScript script)
       script_(std::move(script)),
       transcript_(options.transcriptPath),
       started_(std::chrono::steady_clock::now()),
-      nextChatTimer_(kFirstChatTimer) {
+      nextChatTimer_(kFirstChatTimer),
+      floodProtection_(options.floodProtect),
+      accepted_(options.acceptedPath) {
   if (!options_.transcriptPath.empty() && !transcript_.isOpen()) {
     options_.problems.push_back("cannot write the transcript " + options_.transcriptPath);
+  }
+  if (!options_.acceptedPath.empty() && !accepted_.isOpen()) {
+    options_.problems.push_back("cannot write the accepted chat " + options_.acceptedPath);
   }
 }
 
@@ -89,15 +94,32 @@ LRESULT CALLBACK ConsoleWindow::frameProc(HWND window, UINT message, WPARAM wPar
   return self ? self->handle(message, wParam, lParam) : DefWindowProcA(window, message, wParam, lParam);
 }
 
-// Both single-line boxes act on Enter; the edit control would only beep.
 LRESULT CALLBACK ConsoleWindow::editProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   auto* self = reinterpret_cast<ConsoleWindow*>(GetWindowLongPtrA(GetParent(window), GWLP_USERDATA));
-  if (message == WM_CHAR && wParam == 13) {
-    if (window == self->inputLine_) self->takeInputLine();
-    else self->takePrintBox();
-    return 0;
+  return self->handleEdit(window, message, wParam, lParam);
+}
+
+// Both single-line boxes act on Enter; the edit control would only beep.
+// Racing, another player's chat line reaches the log right after every message another thread or process sent
+// to the game's two boxes, before its next one: the worst timing a watcher can meet. What the console does while
+// it handles a message from outside, on any box, is its own doing and races nothing.
+LRESULT ConsoleWindow::handleEdit(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  const bool fromOutside = !handlingOutsideMessage_ && (InSendMessageEx(nullptr) & ISMEX_SEND) != 0;
+  if (fromOutside) handlingOutsideMessage_ = true;
+  LRESULT result = 0;
+  if (message == WM_CHAR && wParam == 13 && window != log_) {
+    if (window == inputLine_) takeInputLine();
+    else takePrintBox();
+  } else {
+    result = CallWindowProcA(editDefault_, window, message, wParam, lParam);
   }
-  return CallWindowProcA(self->editDefault_, window, message, wParam, lParam);
+  if (fromOutside) {
+    if (options_.race && window != printBox_) {
+      print(chatLine("Racer", "chatter " + std::to_string(++racerLines_)) + "\n");
+    }
+    handlingOutsideMessage_ = false;
+  }
+  return result;
 }
 
 LRESULT ConsoleWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -143,7 +165,7 @@ void ConsoleWindow::createControls() {
 
   editDefault_ = reinterpret_cast<WNDPROC>(
       SetWindowLongPtrA(inputLine_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(editProc)));
-  SetWindowLongPtrA(printBox_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(editProc));
+  for (HWND box : {log_, printBox_}) SetWindowLongPtrA(box, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(editProc));
   SetFocus(inputLine_);
 }
 
@@ -153,10 +175,11 @@ void ConsoleWindow::createControls() {
 void ConsoleWindow::takeInputLine() {
   std::string command = windowText(inputLine_);
   SetWindowTextA(inputLine_, "");
-  transcript_.record(elapsedMs(), command);
+  const unsigned long long arrivedMs = elapsedMs();
+  transcript_.record(arrivedMs, command);
   print("]" + command + "\n");
   for (std::string& part : splitCommands(command)) {
-    pendingCommands_.push_back(std::move(part));
+    pendingCommands_.push_back({std::move(part), arrivedMs});
     PostMessageA(frame_, kRunCommand, 0, 0);
   }
 }
@@ -164,15 +187,21 @@ void ConsoleWindow::takeInputLine() {
 void ConsoleWindow::takePrintBox() {
   const std::string line = windowText(printBox_);
   SetWindowTextA(printBox_, "");
-  print(line + "\n");
+  print(withLineBreaks(line) + "\n");
 }
 
 void ConsoleWindow::runNextCommand() {
   if (pendingCommands_.empty()) return;
-  const ConsoleCommand command = parseCommand(pendingCommands_.front());
+  const PendingCommand pending = std::move(pendingCommands_.front());
   pendingCommands_.pop_front();
+  const ConsoleCommand command = parseCommand(pending.text);
+  // The game runs its own commands; everything else goes to the server.
+  const bool toServer = command.kind == CommandKind::Say || command.kind == CommandKind::Other;
+  const bool accepted = !toServer || floodProtection_.accepts(pending.arrivedMs);
   switch (command.kind) {
     case CommandKind::Say: {
+      if (!accepted) break;
+      accepted_.record(pending.arrivedMs, pending.text);
       const UINT_PTR timer = nextChatTimer_++;
       pendingChat_[timer] = chatLine(options_.playerName, command.argument);
       SetTimer(frame_, timer, kChatDelayMs, nullptr);
@@ -216,7 +245,7 @@ void ConsoleWindow::onTimer(UINT_PTR id) {
 void ConsoleWindow::playScript() {
   KillTimer(frame_, kScriptTimer);
   do {
-    print(script_.lines[nextScriptLine_++].text + "\n");
+    print(withLineBreaks(script_.lines[nextScriptLine_++].text) + "\n");
   } while (nextScriptLine_ < script_.lines.size() && script_.lines[nextScriptLine_].delayMs == 0);
   if (nextScriptLine_ < script_.lines.size()) {
     SetTimer(frame_, kScriptTimer, script_.lines[nextScriptLine_].delayMs, nullptr);

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "standin_console/console_text.h"
+#include "standin_console/flood_protection.h"
 #include "standin_console/game_script.h"
 #include "standin_console/options.h"
 #include "standin_console/transcript.h"
@@ -34,6 +35,7 @@ class ConsoleWindow {
   static LRESULT CALLBACK frameProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   static LRESULT CALLBACK editProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT handleEdit(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   void createControls();
   void takeInputLine();
   void takePrintBox();
@@ -48,7 +50,16 @@ class ConsoleWindow {
   Transcript transcript_;
   PrintBudget budget_;
   std::chrono::steady_clock::time_point started_;
-  std::deque<std::string> pendingCommands_;
+  struct PendingCommand {
+    std::string text;
+    unsigned long long arrivedMs;  // when its line was entered: the server sees a line's commands together
+  };
+  std::deque<PendingCommand> pendingCommands_;
+  FloodProtection floodProtection_;
+  Transcript accepted_;
+  // Inside a message from outside: what the console does meanwhile is its own doing, not another message.
+  bool handlingOutsideMessage_ = false;
+  unsigned long long racerLines_ = 0;
   std::map<UINT_PTR, std::string> pendingChat_;
   UINT_PTR nextChatTimer_;
 

@@ -5,7 +5,8 @@
 //   <delay ms><blanks><text>    print <text> <delay ms> after the previous entry
 //   # ...                       comment (first non-blank character is '#')
 // Blank lines are skipped; a trailing CR is ignored, so Windows line ends work.
-// <text> is raw game output and may hold colour codes; it may be empty.
+// <text> is raw game output and may hold colour codes; it may be empty. A backslash followed by "n" in it is a
+// line break: the lines go to the log in one print.
 
 #include <string>
 #include <string_view>

@@ -6,6 +6,12 @@
 //   --transcript <file>   record every command received, "<ms>\t<command>" per line
 //   --title <text>        the window title ("Stand-in game console")
 //   --exit-after <ms>     close by itself after that many milliseconds
+//   --accepted <file>     record the "say" commands whose chat came back from the server, in the transcript's format
+//   --flood-protect       the server ignores a command that comes within a second of the one before (ignored ones
+//                         count too); a "say" so ignored gets no chat line back. The console's own commands (echo,
+//                         name, hang, quit) never reach the server and are not counted.
+//   --race                after each message another process or thread sends to the input line or the log, another
+//                         player's chat line ("Racer: chatter <n>") is printed before the next one is handled
 //
 // Commands it acts on (typed into its input line, in any letter case):
 //   say <text>    "<player>: <text>" in the log about 50 ms later
@@ -14,7 +20,8 @@
 //   hang <ms>     its window thread sleeps that long, as a game loading a map does
 //   quit          closes the console
 // Every other command is only echoed ("]" + command) and recorded.
-// Lines typed into the print box below the input line are printed as they are.
+// Lines typed into the print box below the input line are printed as they are, in one print; a backslash followed
+// by "n" there (and in a script line) stands for a line break.
 
 #include <windows.h>
 

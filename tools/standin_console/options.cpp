@@ -10,11 +10,16 @@ StandinOptions parseOptions(const std::vector<std::string>& args) {
   StandinOptions options;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& option = args[i];
+    if (option == "--race" || option == "--flood-protect") {
+      (option == "--race" ? options.race : options.floodProtect) = true;
+      continue;
+    }
     std::string* text = nullptr;
     if (option == "--name") text = &options.playerName;
     else if (option == "--script") text = &options.scriptPath;
     else if (option == "--transcript") text = &options.transcriptPath;
     else if (option == "--title") text = &options.title;
+    else if (option == "--accepted") text = &options.acceptedPath;
     else if (option != "--exit-after") {
       options.problems.push_back("unknown option " + option);
       continue;

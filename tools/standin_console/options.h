@@ -12,7 +12,10 @@ struct StandinOptions {
   std::string scriptPath;      // empty: no script
   std::string transcriptPath;  // empty: commands are not recorded
   std::string title = "Stand-in game console";
+  std::string acceptedPath;    // empty: the chat the server sent back is not recorded
   std::optional<unsigned> exitAfterMs;
+  bool race = false;           // another player's chat line after every message from outside
+  bool floodProtect = false;   // the server drops a "say" within a second of the command before it
   std::vector<std::string> problems;  // options that were not understood
 };
 

@@ -51,15 +51,37 @@ std::string withoutColours(const std::string& text) {
   return shown;
 }
 
+// Each record is "<ms>\t<command>\n"; a line break inside a command continues its record.
+std::vector<ReceivedCommand> recordsIn(const std::string& path) {
+  std::vector<ReceivedCommand> records;
+  const std::string text = readFile(path).text;
+  for (size_t start = 0; start < text.size();) {
+    const size_t end = text.find('\n', start);
+    if (end == std::string::npos) break;  // a line still being written
+    const std::string line = text.substr(start, end - start);
+    const std::optional<unsigned long long> ms = timeOfRecord(line);
+    if (ms || records.empty()) {
+      records.push_back({ms, ms ? line.substr(line.find('\t') + 1) : line});
+    } else {
+      records.back().text += "\n" + line;
+    }
+    start = end + 1;
+  }
+  return records;
+}
+
 }  // namespace
 
 StandinConsole StandinConsole::start(const std::string& workingFolder, const std::string& transcriptPath,
-                                     const std::string& player) {
+                                     const std::string& player, StandinModes modes) {
   StandinConsole console;
   console.transcript_ = transcriptPath;
+  console.accepted_ = transcriptPath + ".accepted.txt";
   console.player_ = player.empty() ? kDefaultPlayer : player;
-  std::string arguments = "--transcript \"" + transcriptPath + "\"";
+  std::string arguments = "--transcript \"" + transcriptPath + "\" --accepted \"" + console.accepted_ + "\"";
   if (!player.empty()) arguments = "--name \"" + player + "\" " + arguments;
+  if (modes.race) arguments += " --race";
+  if (modes.floodProtect) arguments += " --flood-protect";
   console.process_ = Process::start(builtStandinConsoleExe(), arguments, workingFolder);
   if (!console.process_.started()) return console;
   // Its own window, not one a test before left behind; shown once its edit boxes are all there.
@@ -93,24 +115,9 @@ void StandinConsole::type(const std::string& command) const {
 
 std::string StandinConsole::log() const { return textOf(editBox(window_, kLogIndex)); }
 
-std::vector<ReceivedCommand> StandinConsole::received() const {
-  // Each record is "<ms>\t<command>\n"; a line break inside a command continues its record.
-  std::vector<ReceivedCommand> records;
-  const std::string text = readFile(transcript_).text;
-  for (size_t start = 0; start < text.size();) {
-    const size_t end = text.find('\n', start);
-    if (end == std::string::npos) break;  // a line still being written
-    const std::string line = text.substr(start, end - start);
-    const std::optional<unsigned long long> ms = timeOfRecord(line);
-    if (ms || records.empty()) {
-      records.push_back({ms, ms ? line.substr(line.find('\t') + 1) : line});
-    } else {
-      records.back().text += "\n" + line;
-    }
-    start = end + 1;
-  }
-  return records;
-}
+std::vector<ReceivedCommand> StandinConsole::received() const { return recordsIn(transcript_); }
+
+std::vector<ReceivedCommand> StandinConsole::accepted() const { return recordsIn(accepted_); }
 
 std::vector<std::string> StandinConsole::commands() const {
   std::vector<std::string> texts;

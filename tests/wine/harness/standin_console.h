@@ -20,13 +20,19 @@ struct ReceivedCommand {
   std::string text;
 };
 
+// How the stand-in plays the game and its server, beyond printing and answering.
+struct StandinModes {
+  bool race = false;          // another player's chat line after every message from outside to its input line or log
+  bool floodProtect = false;  // the server drops a "say" within a second of the command before it
+};
+
 class StandinConsole {
  public:
-  // Starts the stand-in in workingFolder, recording into transcriptPath and speaking as player (the stand-in's
-  // default when empty), and waits for its window. Fails the current test when it doesn't come up; window() is
-  // then nullptr.
+  // Starts the stand-in in workingFolder, recording into transcriptPath (and the chat the server accepted beside
+  // it) and speaking as player (the stand-in's default when empty), and waits for its window. Fails the current
+  // test when it doesn't come up; window() is then nullptr.
   static StandinConsole start(const std::string& workingFolder, const std::string& transcriptPath,
-                              const std::string& player = "");
+                              const std::string& player = "", StandinModes modes = {});
   // In folder, recording into a transcript there.
   static StandinConsole start(const ScratchFolder& folder);
 
@@ -50,6 +56,9 @@ class StandinConsole {
   // Waits until more than `known` commands have arrived and returns them all; after the timeout, what there is.
   std::vector<std::string> commandsBeyond(size_t known, DWORD timeoutMs = 30000) const;
 
+  // The "say" commands whose chat line the server sent back, in order, with the time their line arrived.
+  std::vector<ReceivedCommand> accepted() const;
+
   // The line the console prints when the chat of a "say <text>" command comes back from the server.
   // The console's echo of a command it ran: "]" and the command as the log shows it.
   static std::string echoLineOf(const std::string& command);
@@ -58,6 +67,7 @@ class StandinConsole {
  private:
   Process process_;
   std::string transcript_;
+  std::string accepted_;
   std::string player_;
   HWND window_ = nullptr;
 };
