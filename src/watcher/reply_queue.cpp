@@ -20,7 +20,8 @@ void ReplyQueue::typeDue(std::uint64_t now, ConsoleBridge& console) {
       continue;
     }
     const std::optional<std::uint64_t> lastTyped = console.typed().lastTypedAt();
-    if (now < next.notBefore || (lastTyped && now - *lastTyped < kReplySpacingMs)) return;
+    // The line typed last may have been typed after this tick began.
+    if (now < next.notBefore || (lastTyped && now < *lastTyped + kReplySpacingMs)) return;
     if (!inputLine) inputLine = console.locateInputLine();
     SubmitOutcome outcome = SubmitOutcome::Typed;
     attempt([&] {

@@ -53,10 +53,11 @@ class WatcherTest : public ::testing::Test {
     return consoles_.back();
   }
 
-  // Once the main window shows, Timer1 runs.
+  // Once the main window shows, Timer1 runs; once the console's log shows in it, the program watches.
   void startProgram() {
     window_ = startOrvanta(program_, folder_);
     ASSERT_NE(window_, nullptr) << "the main window did not show";
+    if (!consoles_.empty()) ASSERT_TRUE(waitUntilWatching(window_, consoles_.back()));
   }
 
   std::string shown(int controlId) const { return textOf(GetDlgItem(window_, controlId)); }
@@ -179,24 +180,29 @@ TEST_P(DelayedReplyTest, AnswersNoSoonerThanASecondAfterTheLineAppeared) {
   const FILETIME earliestAnswer = localTimeIn(1000ms);
   const std::string echo = std::string("echo ") + GetParam().echoed;
   console.type(echo);
-  ASSERT_TRUE(console.waitForCommands(2)) << "no reply to the line";
+  // The console's echo of the command names the request as well as what the command prints: two lines, each
+  // answered, the second reply a second after the first.
+  ASSERT_TRUE(console.waitForCommands(3)) << "no replies to the two lines";
   const FILETIME latestAnswer = localTimeIn(0ms);
 
   const std::vector<ReceivedCommand> received = console.received();
-  ASSERT_EQ(received.size(), 2u);
+  ASSERT_EQ(received.size(), 3u);
   EXPECT_EQ(received[0].text, echo);
-  ASSERT_TRUE(received[0].ms && received[1].ms);
-  EXPECT_GE(*received[1].ms, *received[0].ms + 1000) << "answered too soon";
-  const std::string& reply = received[1].text;
-  if (GetParam().endsWithTime) {
-    ASSERT_EQ(reply.substr(0, GetParam().reply.size()), GetParam().reply);
-    const std::set<std::string> times = timesOfDayBetween(earliestAnswer, latestAnswer);
-    EXPECT_EQ(times.count(reply.substr(GetParam().reply.size())), 1u)
-        << "the time must be taken when the reply is sent, after the wait: " << reply;
-  } else {
-    EXPECT_EQ(reply, GetParam().reply);
+  for (std::size_t i = 1; i < received.size(); ++i) {
+    ASSERT_TRUE(received[i - 1].ms && received[i].ms);
+    EXPECT_GE(*received[i].ms, *received[i - 1].ms + 1000) << "answered too soon";
+    const std::string& reply = received[i].text;
+    if (GetParam().endsWithTime) {
+      ASSERT_EQ(reply.substr(0, GetParam().reply.size()), GetParam().reply);
+      const std::set<std::string> times = timesOfDayBetween(earliestAnswer, latestAnswer);
+      EXPECT_EQ(times.count(reply.substr(GetParam().reply.size())), 1u)
+          << "the time must be taken when the reply is sent, after the wait: " << reply;
+    } else {
+      EXPECT_EQ(reply, GetParam().reply);
+    }
   }
-  expectAnsweredWith(console, 2, reply);
+  // Both lines were examined before the first reply, and are gone from the log.
+  EXPECT_EQ(console.log().find(StandinConsole::echoLineOf(echo)), std::string::npos) << console.log();
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -2,8 +2,6 @@
 // bursts, lines that arrive while a reply waits, another player's chat slipping in between the program's own
 // messages, and a server that ignores a command within a second of the one before. Every kill line must be
 // counted and answered once, no more, and the counts kept must agree with the lines printed.
-//
-// Disabled until the watcher examines every line: to run them, remove each "DISABLED_" from this file.
 
 #include <windows.h>
 
@@ -69,6 +67,7 @@ class RaceTest : public ::testing::Test {
     ASSERT_NE(console_.window(), nullptr);
     window_ = startOrvanta(program_, folder_);
     ASSERT_NE(window_, nullptr) << "the main window did not show";
+    ASSERT_TRUE(waitUntilWatching(window_, console_));
   }
 
   std::vector<ReceivedCommand> replies() const {
@@ -166,16 +165,16 @@ TEST_P(BurstTest, EveryKillLineIsAnsweredAndCountedOnce) {
   expectEachKillAnsweredAndCountedOnce(burst.victims, burst.otherReplyPrefixes);
 }
 
-INSTANTIATE_TEST_SUITE_P(DISABLED_Prints, BurstTest, ::testing::Combine(::testing::ValuesIn(kBursts), ::testing::Bool()),
+INSTANTIATE_TEST_SUITE_P(Prints, BurstTest, ::testing::Combine(::testing::ValuesIn(kBursts), ::testing::Bool()),
                          [](const ::testing::TestParamInfo<std::tuple<Burst, bool>>& info) {
                            return std::string(std::get<0>(info.param).name) +
                                   (std::get<1>(info.param) ? "_Racing" : "");
                          });
 
-using DISABLED_RepeatTest = RaceTest;
+using RepeatTest = RaceTest;
 
 // The same line twice is two kills once the first has been answered and is gone from the log.
-TEST_F(DISABLED_RepeatTest, TheSameKillPrintedAgainCountsAgain) {
+TEST_F(RepeatTest, TheSameKillPrintedAgainCountsAgain) {
   start({});
   console_.print(killLine("Bob"));
   ASSERT_TRUE(waitUntil([&] { return !replies().empty(); }, 5000)) << "no reply to the first kill";
@@ -188,7 +187,7 @@ TEST_F(DISABLED_RepeatTest, TheSameKillPrintedAgainCountsAgain) {
 
 // The console echoes what the program typed, and the server sends its chat back: with a template that names the
 // user after "by ", both lines read like a kill, and neither is one.
-TEST_F(DISABLED_RepeatTest, TheEchoesOfAReplyThatReadsLikeAKillAreNoKill) {
+TEST_F(RepeatTest, TheEchoesOfAReplyThatReadsLikeAKillAreNoKill) {
   storeSetting("messages", "sabermsg", "%n was beaten by " + kName);
   start({});
   console_.print(killLine("Bob"));

@@ -43,6 +43,8 @@ std::string saberReply(const std::string& victim, int total) {
 class LogWatcherTest : public ::testing::Test {
  protected:
   LogWatcherTest() {
+    // Time passes while the program works, as it does on the desktop.
+    clock.step = 1;
     window.texts[Field::Text3] = "Bob";
     window.texts[Field::Label1] = "12";
     window.texts[Field::Label7] = kSaberTemplate;

@@ -1,6 +1,7 @@
 #include "harness/program_under_test.h"
 
 #include "harness/window_driver.h"
+#include "ui/main_window_layout.h"
 
 namespace orvanta::harness {
 
@@ -11,6 +12,12 @@ void stopLeftoverPrograms() {
 HWND startOrvanta(Process& program, const ScratchFolder& folder, const std::string& arguments) {
   program = Process::start(folder.orvantaExe(), arguments, folder.path);
   return program.started() ? waitForWindow(program.id(), kMainWindowCaption) : nullptr;
+}
+
+bool waitUntilWatching(HWND program, StandinConsole& console) {
+  const std::string line = "-- the program is watching --";
+  console.print(line);
+  return waitUntil([&] { return textOf(GetDlgItem(program, textId(1))).find(line) != std::string::npos; });
 }
 
 int tabUntilFocused(HWND window, HWND target, int maxPresses) {

@@ -7,6 +7,7 @@
 
 #include "harness/process.h"
 #include "harness/scratch_folder.h"
+#include "harness/standin_console.h"
 
 namespace orvanta::harness {
 
@@ -18,6 +19,11 @@ void stopLeftoverPrograms();
 // Starts the program from its folder, with arguments when given, and returns its main window once it shows;
 // nullptr when it doesn't.
 HWND startOrvanta(Process& program, const ScratchFolder& folder, const std::string& arguments = "");
+
+// Prints a line that no rule answers and waits until the program's log box shows it. A console the program
+// sees for the first time has only its newest line taken as news, so a test waits for this before it prints
+// what the program must examine. False when the line did not show.
+bool waitUntilWatching(HWND program, StandinConsole& console);
 
 // Presses Tab, one key at a time on the control that has the focus in window's thread, until target has the
 // focus. Returns the number of presses, or -1 when target still lacks the focus after maxPresses.
