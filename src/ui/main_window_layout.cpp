@@ -21,8 +21,9 @@ constexpr std::array kMainControls{
                 kMultiLine | kVerticalScrollBar | kReadOnly},
     ControlSpec{"Command2", commandId(2), K::Button, "Command2", {4920, 12720, 1695, 255}, 1},
     ControlSpec{"Command4", commandId(4), K::Button, "Command4", {6120, 12480, 735, 195}, 2},
-    ControlSpec{"Text2", textId(2), K::TextBox, "", {0, 1560, 12255, 5685}, 3,
-                kMultiLine | kVerticalScrollBar | kReadOnly},
+    // The current line, one line: no scroll bar, since under Wine every change of a box redraws its scroll bar,
+    // which costs far more than the change itself.
+    ControlSpec{"Text2", textId(2), K::TextBox, "", {0, 1560, 12255, 5685}, 3, kMultiLine | kReadOnly},
     ControlSpec{"Command3", commandId(3), K::Button, "Command3", {5040, 12720, 855, 255}, 4},
     ControlSpec{"Label2", labelId(2), K::Label, "In Game Name:", {-360, 12600, 1110, 195}, kNone,
                 kAutoSize | kTransparent},

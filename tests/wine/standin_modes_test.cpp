@@ -33,11 +33,14 @@ class StandinModesTest : public ::testing::Test {
   HWND log_ = nullptr;
 };
 
-TEST_F(StandinModesTest, ABackslashAndNInAPrintedLineBreakTheLine) {
+TEST_F(StandinModesTest, ABackslashAndNInAPrintedLineBreakTheLineAndABackslashAtTheEndLeavesItUnended) {
   start({});
   console_.print("Bob^7 was sabered by Mira^7\\nMira^7: ^2gg\\n");
-  console_.print("a \\ backslash, \\N and \\\\");
-  EXPECT_EQ(console_.log(), "Bob was sabered by Mira\r\nMira: gg\r\n\r\na \\ backslash, \\N and \\\\\r\n");
+  console_.print("a \\ backslash, \\N and \\\\ within");
+  console_.print("begun \\");
+  console_.print("and ended");
+  EXPECT_EQ(console_.log(),
+            "Bob was sabered by Mira\r\nMira: gg\r\n\r\na \\ backslash, \\N and \\\\ within\r\nbegun and ended\r\n");
 }
 
 // One message: WM_GETTEXT into a buffer that holds any log of these tests.

@@ -118,7 +118,8 @@ const LONG kLog = ES_MULTILINE | ES_READONLY | WS_VSCROLL;
 const std::vector<ExpectedControl>& expectedControls() {
   static const std::vector<ExpectedControl> controls = {
       {"Text1", textId(1), "Edit", "", 0, 0, 12255, 1575, kLog},
-      {"Text2", textId(2), "Edit", "", 0, 1560, 12255, 5685, kLog},
+      // The current line is one line: it goes without the scroll bar whose redraw every change costs.
+      {"Text2", textId(2), "Edit", "", 0, 1560, 12255, 5685, ES_MULTILINE | ES_READONLY},
       {"Text5", textId(5), "Edit", "", 0, 7320, 10215, 975, ES_MULTILINE | WS_VSCROLL},
       {"Command5", commandId(5), "Button", "Say", 10320, 7320, 1815, 975, BS_DEFPUSHBUTTON},
       {"Label6", labelId(6), "Static", "Normal Chat:", 120, 8520, 975, 255, 0},

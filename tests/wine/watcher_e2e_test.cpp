@@ -46,9 +46,9 @@ class WatcherTest : public ::testing::Test {
   }
 
   // A transcript per start, so a restarted console doesn't write over what the one before received.
-  StandinConsole& startConsole(const std::string& player = kDefaultName) {
+  StandinConsole& startConsole(const std::string& player = kDefaultName, StandinModes modes = {}) {
     const std::string transcript = folder_.file("console-" + std::to_string(consoles_.size() + 1) + ".txt");
-    consoles_.push_back(StandinConsole::start(folder_.path, transcript, player));
+    consoles_.push_back(StandinConsole::start(folder_.path, transcript, player, modes));
     EXPECT_NE(consoles_.back().window(), nullptr) << "the stand-in console did not appear";
     return consoles_.back();
   }
@@ -275,6 +275,28 @@ TEST_F(WatcherTest, WhileTheConsoleHangsTheWindowKeepsAnsweringAndAfterwardsKill
 
   console.print("Bob^7 was sabered by Exact Name^7");  // waits until the console is awake
   expectAnsweredWith(console, 2, "say ^3Bob^1,You are the ^51^1 person i have killed.");
+}
+
+// Another program's console of the same class, or a game printing a very long line, need not start its log
+// afresh. However long the line the program is given, its window keeps taking input and the kill after it is
+// answered.
+TEST_F(WatcherTest, AHugeLineWithoutAnEndNeitherStopsTheWindowNorHidesTheKillAfterIt) {
+  StandinConsole& console = startConsole(kDefaultName, {.unlimitedLog = true});
+  startProgram();
+  const std::string piece(64 * 1024, 'x');
+  const HWND chatBox = GetDlgItem(window_, textId(5));
+  for (int i = 0; i < 16; ++i) {
+    console.print(piece + "\\");  // a backslash at the end: no line end
+    const std::string text = "typed " + std::to_string(i);
+    setTextOf(chatBox, "");
+    typeText(chatBox, text);
+    EXPECT_TRUE(waitUntil([&] { return textOf(chatBox) == text; }, 2000)) << "the window stopped taking input";
+  }
+  ASSERT_GT(console.log().size(), 1'000'000u);
+  console.print("\\nBob^7 was sabered by Exact Name^7");
+  ASSERT_TRUE(console.waitForCommands(1)) << "the kill after the huge line was not answered";
+  EXPECT_EQ(console.commands().at(0), "say ^3Bob^1,You are the ^51^1 person i have killed.");
+  EXPECT_LE(shown(textId(1)).size(), 32768u);
 }
 
 // Player names are chosen by other players. What the program cuts from a line and types back must stay one

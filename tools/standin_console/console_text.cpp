@@ -44,7 +44,7 @@ std::string withLineBreaks(std::string_view line) {
 
 bool PrintBudget::startsAfresh(std::size_t length) {
   printed_ += length;
-  if (printed_ <= kLimit) return false;
+  if (limit_ == 0 || printed_ <= limit_) return false;
   printed_ = length;
   return true;
 }

@@ -17,15 +17,19 @@ std::string withLineBreaks(std::string_view line);
 
 // The log appends until the characters printed since it last started afresh
 // pass its limit; the print that passes it replaces the whole log instead.
-// Emptying the log from outside does not reset the count.
+// Emptying the log from outside does not reset the count. A limit of 0 never
+// starts afresh, as another program's console of the same class may not.
 class PrintBudget {
  public:
   static constexpr std::size_t kLimit = 32767;
 
+  explicit PrintBudget(std::size_t limit = kLimit) : limit_(limit) {}
   // Counts a print of `length` characters; true when it must replace the log.
   bool startsAfresh(std::size_t length);
+  std::size_t limit() const { return limit_; }
 
  private:
+  std::size_t limit_;
   std::size_t printed_ = 0;
 };
 

@@ -36,6 +36,7 @@ ConsoleWindow::ConsoleWindow(const StandinOptions& options, GameScript script)
     : options_(options),
       script_(std::move(script)),
       transcript_(options.transcriptPath),
+      budget_(options.logLimit),
       started_(std::chrono::steady_clock::now()),
       nextChatTimer_(kFirstChatTimer),
       floodProtection_(options.floodProtect),
@@ -147,8 +148,10 @@ LRESULT ConsoleWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
 void ConsoleWindow::createControls() {
   // The game's order: the first "edit" child is the input line, the next the log.
   inputLine_ = createChild(frame_, "edit", WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, 8, 346, 624, 22);
+  // A log of any length may hold a line of any length, which a word-wrapping box would take minutes to lay out.
+  const DWORD noWrap = budget_.limit() == 0 ? WS_HSCROLL | ES_AUTOHSCROLL : 0;
   log_ = createChild(frame_, "edit",
-                     WS_BORDER | WS_VSCROLL | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL, 8, 8,
+                     WS_BORDER | WS_VSCROLL | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | noWrap, 8, 8,
                      624, 330);
   HWND printLabel = createChild(frame_, "static", SS_RIGHT, 8, 391, 40, 16);
   SetWindowTextA(printLabel, "Print:");
@@ -157,7 +160,8 @@ void ConsoleWindow::createControls() {
                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(kPrintButton)));
   SetWindowTextA(printButton, "Print");
 
-  SendMessageA(log_, EM_SETLIMITTEXT, PrintBudget::kLimit, 0);
+  // Without a limit of its own the box takes as much as the edit control can hold.
+  SendMessageA(log_, EM_SETLIMITTEXT, budget_.limit(), 0);
   const auto fixedFont = reinterpret_cast<WPARAM>(GetStockObject(ANSI_FIXED_FONT));
   for (HWND box : {inputLine_, log_, printBox_}) SendMessageA(box, WM_SETFONT, fixedFont, FALSE);
   const auto guiFont = reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT));
@@ -185,9 +189,12 @@ void ConsoleWindow::takeInputLine() {
 }
 
 void ConsoleWindow::takePrintBox() {
-  const std::string line = windowText(printBox_);
+  std::string line = windowText(printBox_);
   SetWindowTextA(printBox_, "");
-  print(withLineBreaks(line) + "\n");
+  // A backslash at the end leaves the line unended, as the game's output is while it is still writing a line.
+  const bool unended = !line.empty() && line.back() == '\\';
+  if (unended) line.pop_back();
+  print(withLineBreaks(line) + (unended ? "" : "\n"));
 }
 
 void ConsoleWindow::runNextCommand() {

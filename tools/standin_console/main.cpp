@@ -10,6 +10,8 @@
 //   --flood-protect       the server ignores a command that comes within a second of the one before (ignored ones
 //                         count too); a "say" so ignored gets no chat line back. The console's own commands (echo,
 //                         name, hang, quit) never reach the server and are not counted.
+//   --log-limit <chars>   the log starts afresh once more than this has been printed (32767, as the game's log);
+//                         0: it never does, and holds any length
 //   --race                after each message another process or thread sends to the input line or the log, another
 //                         player's chat line ("Racer: chatter <n>") is printed before the next one is handled
 //
@@ -21,7 +23,8 @@
 //   quit          closes the console
 // Every other command is only echoed ("]" + command) and recorded.
 // Lines typed into the print box below the input line are printed as they are, in one print; a backslash followed
-// by "n" there (and in a script line) stands for a line break.
+// by "n" there (and in a script line) stands for a line break, and a backslash at the end of the box leaves the
+// printed line without its line end.
 
 #include <windows.h>
 

@@ -20,7 +20,7 @@ StandinOptions parseOptions(const std::vector<std::string>& args) {
     else if (option == "--transcript") text = &options.transcriptPath;
     else if (option == "--title") text = &options.title;
     else if (option == "--accepted") text = &options.acceptedPath;
-    else if (option != "--exit-after") {
+    else if (option != "--exit-after" && option != "--log-limit") {
       options.problems.push_back("unknown option " + option);
       continue;
     }
@@ -31,6 +31,13 @@ StandinOptions parseOptions(const std::vector<std::string>& args) {
     const std::string& value = args[++i];
     if (text) {
       *text = value;
+    } else if (option == "--log-limit") {
+      // Digits only; the count of milliseconds reads them the same way.
+      if (const std::optional<unsigned> limit = parseMilliseconds(value)) {
+        options.logLimit = *limit;
+      } else {
+        options.problems.push_back("not a number of characters: " + option + " " + value);
+      }
     } else if (const std::optional<unsigned> ms = parseMilliseconds(value)) {
       options.exitAfterMs = ms;
     } else {

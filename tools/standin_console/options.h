@@ -1,6 +1,7 @@
 #pragma once
 // The stand-in's command line (the options are listed at the top of main.cpp).
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@ struct StandinOptions {
   std::string title = "Stand-in game console";
   std::string acceptedPath;    // empty: the chat the server sent back is not recorded
   std::optional<unsigned> exitAfterMs;
+  std::size_t logLimit = 32767;  // characters the log holds before it starts afresh; 0: no limit
   bool race = false;           // another player's chat line after every message from outside
   bool floodProtect = false;   // the server drops a "say" within a second of the command before it
   std::vector<std::string> problems;  // options that were not understood

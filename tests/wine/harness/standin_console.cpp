@@ -82,6 +82,7 @@ StandinConsole StandinConsole::start(const std::string& workingFolder, const std
   if (!player.empty()) arguments = "--name \"" + player + "\" " + arguments;
   if (modes.race) arguments += " --race";
   if (modes.floodProtect) arguments += " --flood-protect";
+  if (modes.unlimitedLog) arguments += " --log-limit 0";
   console.process_ = Process::start(builtStandinConsoleExe(), arguments, workingFolder);
   if (!console.process_.started()) return console;
   // Its own window, not one a test before left behind; shown once its edit boxes are all there.

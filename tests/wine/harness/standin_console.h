@@ -24,6 +24,7 @@ struct ReceivedCommand {
 struct StandinModes {
   bool race = false;          // another player's chat line after every message from outside to its input line or log
   bool floodProtect = false;  // the server drops a "say" within a second of the command before it
+  bool unlimitedLog = false;  // the log holds any length and never starts afresh, unlike the game's
 };
 
 class StandinConsole {
