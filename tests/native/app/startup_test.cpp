@@ -138,38 +138,70 @@ TEST_F(StartupTest, StoredValuesAreLoadedAndOnlyEmptyOnesReplaced) {
   }
 }
 
-TEST_F(StartupTest, UnreadableStoreGetsDefaultsAndControlsKeepTheirContent) {
+TEST_F(StartupTest, UnreadableStoreGetsTheDefaultsInTheStoreAndInTheControls) {
   store.readsFail = true;
   run();
 
-  for (const auto& setting : kSettings) {
-    EXPECT_TRUE(store.has(setting.section, setting.key)) << setting.key;
+  const char* const defaults[] = {"0", "Exact Name", "10", kSaberDefault, kKickDefault};
+  for (std::size_t i = 0; i < kSettings.size(); ++i) {
+    EXPECT_EQ(store.value(kSettings[i].section, kSettings[i].key), defaults[i]) << kSettings[i].key;
+    EXPECT_EQ(window.text(kSettings[i].field), defaults[i]) << kSettings[i].key;
   }
-  EXPECT_EQ(store.writes.size(), 5u);  // the defaults only: no control was loaded
-  EXPECT_EQ(window.text(Field::Label1), "0");
-  EXPECT_EQ(window.text(Field::Text3), "Player");
-  EXPECT_EQ(window.text(Field::Text4), "10");
   EXPECT_EQ(timer.interval(), 10u);
   EXPECT_TRUE(timer.enabled);
 }
 
-TEST_F(StartupTest, UnwritableStoreStillLoadsAndStartsTheTimer) {
+// The program still works for the session: a total that can rise, a name to match, replies with text.
+TEST_F(StartupTest, UnwritableStoreLeavesTheDefaultsInTheControls) {
   store.writesFail = true;
   run();
 
   EXPECT_TRUE(store.values.empty());
-  EXPECT_EQ(window.text(Field::Label1), "");
-  EXPECT_EQ(window.text(Field::Text3), "");
-  EXPECT_EQ(window.text(Field::Text4), "10");
+  const char* const defaults[] = {"0", "Exact Name", "10", kSaberDefault, kKickDefault};
+  for (std::size_t i = 0; i < kSettings.size(); ++i) {
+    EXPECT_EQ(window.text(kSettings[i].field), defaults[i]) << kSettings[i].key;
+  }
   EXPECT_EQ(timer.interval(), 10u);
   EXPECT_TRUE(timer.enabled);
+}
+
+// A value of a kind the program can't show (a binary one, say) is still the user's: start-up neither replaces it
+// with the default nor loads it, so the control keeps its initial content; beside it the others load as usual.
+TEST_F(StartupTest, ValuesThatAreNotTextStayAndLeaveTheirControlsAsCreated) {
+  for (std::size_t notText = 0; notText < kSettings.size(); ++notText) {
+    const Setting& odd = kSettings[notText];
+    SCOPED_TRACE(odd.key);
+    InMemoryStore caseStore;
+    FakeWindow caseWindow;
+    caseWindow.texts = window.texts;
+    FakeTimer caseTimer;
+    FakeProcess caseProcess;
+    ChangeRules caseRules(caseStore, caseWindow, caseTimer);
+    caseWindow.onChange = [&](Field field) { caseRules.onChange(field); };
+    const char* const stored[] = {"57", "Bob", "250", "%n!", "%n?"};
+    for (std::size_t i = 0; i < kSettings.size(); ++i) {
+      caseStore.values[{kSettings[i].section, kSettings[i].key}] = stored[i];
+    }
+    caseStore.notText.insert({odd.section, odd.key});
+
+    runStartup(caseStore, caseWindow, caseTimer, caseProcess);
+
+    for (const auto& [key, text] : caseStore.writes) EXPECT_NE(key, std::string(odd.section) + "/" + odd.key);
+    EXPECT_EQ(caseStore.notText.count({odd.section, odd.key}), 1u);
+    for (std::size_t i = 0; i < kSettings.size(); ++i) {
+      const std::string expected = i == notText ? window.text(kSettings[i].field) : stored[i];
+      EXPECT_EQ(caseWindow.text(kSettings[i].field), expected) << kSettings[i].key;
+    }
+    EXPECT_EQ(caseTimer.interval(), odd.field == Field::Text4 ? 10u : 250u);
+    EXPECT_TRUE(caseTimer.enabled);
+  }
 }
 
 // One failing operation costs only its own step.
 TEST_F(StartupTest, StepThatThrowsIsSkipped) {
   class NameBreaksStore : public InMemoryStore {
    public:
-    std::optional<std::string> readSetting(const std::string& section, const std::string& key) override {
+    StoredSetting readSetting(const std::string& section, const std::string& key) override {
       if (key == "name") throw std::runtime_error("unreadable");
       return InMemoryStore::readSetting(section, key);
     }
