@@ -27,7 +27,7 @@ StoredSetting settingOf(DWORD type, const std::vector<char>& bytes, DWORD size) 
       std::uint32_t number = 0;
       std::memcpy(&number, bytes.data(), sizeof number);  // little-endian, as Windows is
       if (type == REG_DWORD_BIG_ENDIAN) {
-        number = number >> 24 | (number >> 8 & 0xFF00u) | (number << 8 & 0xFF0000u) | number << 24;
+        number = (number >> 24) | ((number >> 8) & 0xFF00u) | ((number << 8) & 0xFF0000u) | (number << 24);
       }
       return StoredSetting::ofText(std::to_string(number));
     }

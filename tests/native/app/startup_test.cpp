@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -56,14 +57,18 @@ constexpr std::array<Setting, 5> kSettings{{
     {"messages", "kickmsg", Field::Label8},
 }};
 
-class StartupTest : public ::testing::Test {
- protected:
-  StartupTest() {
-    // Form1 as created, before start-up fills it in.
-    window.texts = {{Field::Label1, "0"}, {Field::Text3, "Player"}, {Field::Text4, "10"},
-                    {Field::Label7, ""},  {Field::Label8, ""}};
+// Form1's fields as created, before start-up fills them in.
+const std::map<Field, std::string> kAsCreated = {
+    {Field::Label1, "0"}, {Field::Text3, "Player"}, {Field::Text4, "10"}, {Field::Label7, ""}, {Field::Label8, ""}};
+
+// A store, window, timer and process, wired as in the program; a case of a table makes one of its own.
+struct FreshStart {
+  FreshStart() {
+    window.texts = kAsCreated;
     window.onChange = [this](Field field) { rules.onChange(field); };
   }
+  FreshStart(const FreshStart&) = delete;
+  FreshStart& operator=(const FreshStart&) = delete;
 
   void run() { runStartup(store, window, timer, process); }
 
@@ -73,6 +78,8 @@ class StartupTest : public ::testing::Test {
   FakeProcess process;
   ChangeRules rules{store, window, timer};
 };
+
+class StartupTest : public ::testing::Test, protected FreshStart {};
 
 TEST_F(StartupTest, FirstStartWritesEveryDefaultInStepOrder) {
   run();
@@ -116,25 +123,19 @@ TEST_F(StartupTest, StoredValuesAreLoadedAndOnlyEmptyOnesReplaced) {
       {"only refresh missing", {"7", "Bob", nullptr, "a", "b"}, {"7", "Bob", "10", "a", "b"}, 10},
   };
   for (const auto& c : cases) {
-    InMemoryStore caseStore;
-    FakeWindow caseWindow;
-    caseWindow.texts = window.texts;
-    FakeTimer caseTimer;
-    FakeProcess caseProcess;
-    ChangeRules caseRules(caseStore, caseWindow, caseTimer);
-    caseWindow.onChange = [&](Field field) { caseRules.onChange(field); };
+    FreshStart start;
     for (std::size_t i = 0; i < kSettings.size(); ++i) {
-      if (c.stored[i]) caseStore.values[{kSettings[i].section, kSettings[i].key}] = c.stored[i];
+      if (c.stored[i]) start.store.values[{kSettings[i].section, kSettings[i].key}] = c.stored[i];
     }
 
-    runStartup(caseStore, caseWindow, caseTimer, caseProcess);
+    start.run();
 
     for (std::size_t i = 0; i < kSettings.size(); ++i) {
-      EXPECT_EQ(caseStore.value(kSettings[i].section, kSettings[i].key), c.expected[i]) << c.name;
-      EXPECT_EQ(caseWindow.text(kSettings[i].field), c.expected[i]) << c.name;
+      EXPECT_EQ(start.store.value(kSettings[i].section, kSettings[i].key), c.expected[i]) << c.name;
+      EXPECT_EQ(start.window.text(kSettings[i].field), c.expected[i]) << c.name;
     }
-    EXPECT_EQ(caseTimer.interval(), c.interval) << c.name;
-    EXPECT_TRUE(caseTimer.enabled) << c.name;
+    EXPECT_EQ(start.timer.interval(), c.interval) << c.name;
+    EXPECT_TRUE(start.timer.enabled) << c.name;
   }
 }
 
@@ -171,29 +172,23 @@ TEST_F(StartupTest, ValuesThatAreNotTextStayAndLeaveTheirControlsAsCreated) {
   for (std::size_t notText = 0; notText < kSettings.size(); ++notText) {
     const Setting& odd = kSettings[notText];
     SCOPED_TRACE(odd.key);
-    InMemoryStore caseStore;
-    FakeWindow caseWindow;
-    caseWindow.texts = window.texts;
-    FakeTimer caseTimer;
-    FakeProcess caseProcess;
-    ChangeRules caseRules(caseStore, caseWindow, caseTimer);
-    caseWindow.onChange = [&](Field field) { caseRules.onChange(field); };
+    FreshStart start;
     const char* const stored[] = {"57", "Bob", "250", "%n!", "%n?"};
     for (std::size_t i = 0; i < kSettings.size(); ++i) {
-      caseStore.values[{kSettings[i].section, kSettings[i].key}] = stored[i];
+      start.store.values[{kSettings[i].section, kSettings[i].key}] = stored[i];
     }
-    caseStore.notText.insert({odd.section, odd.key});
+    start.store.notText.insert({odd.section, odd.key});
 
-    runStartup(caseStore, caseWindow, caseTimer, caseProcess);
+    start.run();
 
-    for (const auto& [key, text] : caseStore.writes) EXPECT_NE(key, std::string(odd.section) + "/" + odd.key);
-    EXPECT_EQ(caseStore.notText.count({odd.section, odd.key}), 1u);
+    for (const auto& [key, text] : start.store.writes) EXPECT_NE(key, std::string(odd.section) + "/" + odd.key);
+    EXPECT_EQ(start.store.notText.count({odd.section, odd.key}), 1u);
     for (std::size_t i = 0; i < kSettings.size(); ++i) {
-      const std::string expected = i == notText ? window.text(kSettings[i].field) : stored[i];
-      EXPECT_EQ(caseWindow.text(kSettings[i].field), expected) << kSettings[i].key;
+      const std::string expected = i == notText ? kAsCreated.at(kSettings[i].field) : stored[i];
+      EXPECT_EQ(start.window.text(kSettings[i].field), expected) << kSettings[i].key;
     }
-    EXPECT_EQ(caseTimer.interval(), odd.field == Field::Text4 ? 10u : 250u);
-    EXPECT_TRUE(caseTimer.enabled);
+    EXPECT_EQ(start.timer.interval(), odd.field == Field::Text4 ? 10u : 250u);
+    EXPECT_TRUE(start.timer.enabled);
   }
 }
 
