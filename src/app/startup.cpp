@@ -1,6 +1,5 @@
 #include "app/startup.h"
 
-#include <optional>
 #include <string>
 
 #include "app/numbers.h"
@@ -10,19 +9,26 @@
 namespace orvanta {
 namespace {
 
-// A value that can't be read counts as missing, so its default is written.
+// A value that can't be read counts as missing, so its default is written. One that
+// is there in a kind other than text is the user's all the same and stays.
 void writeDefaultIfMissing(SettingsStore& store, const char* section, const char* key, const char* defaultText) {
   attempt([&] {
-    std::optional<std::string> value = store.readSetting(section, key);
-    if (!value || value->empty()) store.writeSetting(section, key, defaultText);
+    const StoredSetting value = store.readSetting(section, key);
+    if (value.kind == StoredSetting::Kind::unreadable || value.missing()) store.writeSetting(section, key, defaultText);
   });
 }
 
-// A value that can't be read leaves the control with its initial content.
-void load(SettingsStore& store, const char* section, const char* key, WindowText& window, Field field) {
+// Still missing or unreadable after its default was due, the setting could not be
+// stored: the control gets the default, so that the program works for this session.
+// A value that isn't text leaves the control's initial content until the setting is
+// next changed.
+void load(SettingsStore& store, const char* section, const char* key, const char* defaultText, WindowText& window,
+          Field field) {
   attempt([&] {
-    std::optional<std::string> value = store.readSetting(section, key);
-    if (value) window.setText(field, *value);
+    const StoredSetting value = store.readSetting(section, key);
+    if (value.kind == StoredSetting::Kind::notText) return;
+    const bool stored = value.kind == StoredSetting::Kind::text && !value.text.empty();
+    window.setText(field, stored ? value.text : defaultText);
   });
 }
 
@@ -30,15 +36,15 @@ void load(SettingsStore& store, const char* section, const char* key, WindowText
 
 void runStartup(SettingsStore& store, WindowText& window, PollTimer& timer, ProcessHost& process) {
   writeDefaultIfMissing(store, kProgramSection, kKillsKey, kDefaultKills);
-  load(store, kProgramSection, kKillsKey, window, Field::Label1);
+  load(store, kProgramSection, kKillsKey, kDefaultKills, window, Field::Label1);
   writeDefaultIfMissing(store, kProgramSection, kNameKey, kDefaultName);
   writeDefaultIfMissing(store, kProgramSection, kRefreshKey, kDefaultRefresh);
-  load(store, kProgramSection, kRefreshKey, window, Field::Text4);
-  load(store, kProgramSection, kNameKey, window, Field::Text3);
+  load(store, kProgramSection, kRefreshKey, kDefaultRefresh, window, Field::Text4);
+  load(store, kProgramSection, kNameKey, kDefaultName, window, Field::Text3);
   writeDefaultIfMissing(store, kMessagesSection, kSaberMessageKey, kDefaultSaberMessage);
   writeDefaultIfMissing(store, kMessagesSection, kKickMessageKey, kDefaultKickMessage);
-  load(store, kMessagesSection, kSaberMessageKey, window, Field::Label7);
-  load(store, kMessagesSection, kKickMessageKey, window, Field::Label8);
+  load(store, kMessagesSection, kSaberMessageKey, kDefaultSaberMessage, window, Field::Label7);
+  load(store, kMessagesSection, kKickMessageKey, kDefaultKickMessage, window, Field::Label8);
 
   attempt([&] {
     std::string arguments = process.argumentText();

@@ -44,7 +44,7 @@ std::optional<std::string> storedTemplate(const Template& t) {
 class OptionsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    stopLeftoverPrograms();
+    endStartedPrograms();
     clearSettings();
     storeSetting("messages", kSaber.key, kStoredSaber);
     storeSetting("messages", kKick.key, kStoredKick);

@@ -54,7 +54,7 @@ const std::vector<PanelCase>& panelCases() {
 class PanelTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    stopLeftoverPrograms();
+    endStartedPrograms();
     clearSettings();
   }
 

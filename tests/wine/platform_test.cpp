@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -23,6 +24,12 @@
 #include "watcher/win32/win32_regional.h"
 
 namespace orvanta {
+
+void PrintTo(const StoredSetting& setting, std::ostream* out) {
+  static const char* const kinds[] = {"text", "not text", "unreadable"};
+  *out << kinds[static_cast<int>(setting.kind)] << " \"" << setting.text << '"';
+}
+
 namespace {
 
 std::string uniqueName(const std::string& stem) {
@@ -81,15 +88,19 @@ class RegistrySettingsTest : public ::testing::Test {
  protected:
   void TearDown() override { RegDeleteTreeA(HKEY_CURRENT_USER, ("Software\\" + application).c_str()); }
 
-  // What the registry itself holds, bypassing the class under test.
+  // What the registry itself holds, bypassing the class under test: any kind, nothing expanded.
   std::optional<std::pair<DWORD, std::string>> rawValue(const std::string& section, const std::string& key) {
-    const std::string path = "Software\\" + application + "\\" + section;
+    HKEY opened = nullptr;
+    if (RegOpenKeyExA(HKEY_CURRENT_USER, ("Software\\" + application + "\\" + section).c_str(), 0, KEY_QUERY_VALUE,
+                      &opened) != ERROR_SUCCESS) {
+      return std::nullopt;
+    }
     char data[4096];
     DWORD size = sizeof data;
     DWORD type = 0;
-    if (RegGetValueA(HKEY_CURRENT_USER, path.c_str(), key.c_str(), RRF_RT_ANY, &type, data, &size) != ERROR_SUCCESS) {
-      return std::nullopt;
-    }
+    const LONG status = RegQueryValueExA(opened, key.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(data), &size);
+    RegCloseKey(opened);
+    if (status != ERROR_SUCCESS) return std::nullopt;
     return std::make_pair(type, std::string(data, size));
   }
 
@@ -114,7 +125,7 @@ TEST_F(RegistrySettingsTest, StoresEachKeyAsAStringValueOfItsSection) {
   };
   for (const Case& c : cases) ASSERT_TRUE(store.writeSetting(c.section, c.key, c.text)) << c.key;
   for (const Case& c : cases) {
-    EXPECT_EQ(store.readSetting(c.section, c.key), c.text) << c.key;
+    EXPECT_EQ(store.readSetting(c.section, c.key), StoredSetting::ofText(c.text)) << c.key;
     EXPECT_EQ(rawValue(c.section, c.key), std::make_pair(DWORD{REG_SZ}, c.text + '\0')) << c.key;
   }
 }
@@ -122,22 +133,44 @@ TEST_F(RegistrySettingsTest, StoresEachKeyAsAStringValueOfItsSection) {
 TEST_F(RegistrySettingsTest, AWriteReplacesTheValue) {
   ASSERT_TRUE(store.writeSetting("program", "kills", "12"));
   ASSERT_TRUE(store.writeSetting("program", "kills", "3"));
-  EXPECT_EQ(store.readSetting("program", "kills"), "3");
+  EXPECT_EQ(store.readSetting("program", "kills"), StoredSetting::ofText("3"));
 }
 
 TEST_F(RegistrySettingsTest, WhatWasNeverStoredReadsAsEmpty) {
-  EXPECT_EQ(store.readSetting("program", "kills"), "");
+  EXPECT_EQ(store.readSetting("program", "kills"), StoredSetting::ofText(""));
   ASSERT_TRUE(store.writeSetting("program", "name", "Bob"));
-  EXPECT_EQ(store.readSetting("program", "kills"), "");
-  EXPECT_EQ(store.readSetting("messages", "sabermsg"), "");
+  EXPECT_EQ(store.readSetting("program", "kills"), StoredSetting::ofText(""));
+  EXPECT_EQ(store.readSetting("messages", "sabermsg"), StoredSetting::ofText(""));
 }
 
-TEST_F(RegistrySettingsTest, AValueThatIsNotTextCannotBeRead) {
-  const DWORD number = 7;
-  ASSERT_EQ(RegSetKeyValueA(HKEY_CURRENT_USER, ("Software\\" + application + "\\program").c_str(), "kills",
-                            REG_DWORD, &number, sizeof number),
-            ERROR_SUCCESS);
-  EXPECT_EQ(store.readSetting("program", "kills"), std::nullopt);
+// A value that another tool or an older version stored in another kind is there all the same: a number reads as
+// its decimal text, an expandable string as written, anything else as present but not text.
+TEST_F(RegistrySettingsTest, ValuesOfOtherKindsReadAsWhatTheyHold) {
+  const auto bytesOf = [](auto number) { return std::string(reinterpret_cast<const char*>(&number), sizeof number); };
+  const struct {
+    const char* name;
+    DWORD type;
+    std::string bytes;
+    StoredSetting read;
+  } cases[] = {
+      {"dword", REG_DWORD, bytesOf(std::uint32_t{57}), StoredSetting::ofText("57")},
+      {"dword, all bits", REG_DWORD, bytesOf(std::uint32_t{0xFFFFFFFF}), StoredSetting::ofText("4294967295")},
+      {"big-endian dword", REG_DWORD_BIG_ENDIAN, std::string("\0\0\x01\x02", 4), StoredSetting::ofText("258")},
+      {"qword", REG_QWORD, bytesOf(std::uint64_t{1} << 40), StoredSetting::ofText("1099511627776")},
+      {"expandable", REG_EXPAND_SZ, std::string("%TEMP%\\x", 9), StoredSetting::ofText("%TEMP%\\x")},
+      {"multi-string", REG_MULTI_SZ, std::string("57\0\0", 4), StoredSetting::notText()},
+      {"binary", REG_BINARY, std::string("\x39", 1), StoredSetting::notText()},
+      {"none", REG_NONE, std::string(), StoredSetting::notText()},
+  };
+  const std::string path = "Software\\" + application + "\\program";
+  for (const auto& c : cases) {
+    ASSERT_EQ(RegSetKeyValueA(HKEY_CURRENT_USER, path.c_str(), "kills", c.type, c.bytes.data(),
+                              static_cast<DWORD>(c.bytes.size())),
+              ERROR_SUCCESS)
+        << c.name;
+    EXPECT_EQ(store.readSetting("program", "kills"), c.read) << c.name;
+    EXPECT_EQ(rawValue("program", "kills"), std::make_pair(c.type, c.bytes)) << c.name << ": reading changed it";
+  }
 }
 
 // ---- the per-victim profile file
@@ -150,7 +183,7 @@ class ProfileFileTest : public ::testing::Test {
 };
 
 TEST_F(ProfileFileTest, WritesAnsiSectionsThatReadBack) {
-  file.writeIni("Bob", "kills", "2");
+  EXPECT_TRUE(file.writeIni("Bob", "kills", "2"));
   file.writeIni("\xFB" "AB\xFE" "Cd", "kills", "1");
   file.writeIni("\xFB" "AB\xFE" "Cd", "kills", "3");
 
@@ -204,7 +237,7 @@ TEST(ProfileFileUnreachable, ReadsGiveEmptyAndWritesDoNothing) {
   TemporaryFolder folder;
   const std::string path = folder.file("missing folder\\skarvel.dll");
   Win32ProfileFile file(path);
-  file.writeIni("Bob", "kills", "2");
+  EXPECT_FALSE(file.writeIni("Bob", "kills", "2"));
   EXPECT_EQ(file.readIni("Bob", "kills"), "");
   EXPECT_FALSE(fileBytes(path).has_value());
 }

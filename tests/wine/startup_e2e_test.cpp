@@ -30,7 +30,7 @@ const char kStubHoldEvent[] = "Local\\orvanta-e2e-stub-hold";
 class StartupTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    stopLeftoverPrograms();
+    endStartedPrograms();
     clearSettings();
     stubHold_ = CreateEventA(nullptr, TRUE, FALSE, kStubHoldEvent);
     SetEnvironmentVariableA("ORVANTA_STUB_HOLD", kStubHoldEvent);
@@ -39,7 +39,7 @@ class StartupTest : public ::testing::Test {
   void TearDown() override {
     SetEvent(stubHold_);
     SetEnvironmentVariableA("ORVANTA_STUB_HOLD", nullptr);
-    stopAllNamed("jk2mp.exe");
+    endStartedPrograms();
     CloseHandle(stubHold_);
   }
 
@@ -309,7 +309,7 @@ TEST_P(LaunchTest, AtStart) {
   }
 
   // The launch comes before the window and before the end; a launched stub now waits to be released.
-  ASSERT_EQ(!processesNamed("jk2mp.exe").empty(), c.launchesGame);
+  ASSERT_EQ(!startedProgramsNamed("jk2mp.exe").empty(), c.launchesGame);
   if (!c.launchesGame) return;
   releaseStub();
   const std::string recordFile = folder.file("jk2mp-launch.txt");

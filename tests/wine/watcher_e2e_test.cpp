@@ -40,7 +40,7 @@ std::string storedText(const std::string& section, const std::string& key) {
 class WatcherTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    stopLeftoverPrograms();
+    endStartedPrograms();
     clearSettings();
     folder_ = freshScratchFolder(WithGame::no);
   }
@@ -57,7 +57,9 @@ class WatcherTest : public ::testing::Test {
   void startProgram() {
     window_ = startOrvanta(program_, folder_);
     ASSERT_NE(window_, nullptr) << "the main window did not show";
-    if (!consoles_.empty()) ASSERT_TRUE(waitUntilWatching(window_, consoles_.back()));
+    if (!consoles_.empty()) {
+      ASSERT_TRUE(waitUntilWatching(window_, consoles_.back()));
+    }
   }
 
   std::string shown(int controlId) const { return textOf(GetDlgItem(window_, controlId)); }
@@ -109,6 +111,22 @@ TEST_F(WatcherTest, KillsAndKicksAreAnsweredFromTheTemplatesAndCounted) {
   }
   // A victim's stored count runs one ahead of the kills: the first kill stores 2.
   EXPECT_EQ(statisticsFile(), "[Bob]\r\nkills=3\r\n[Mira Sol]\r\nkills=2\r\n");
+}
+
+// Another tool, or the player, may have stored the total as a number: it is the total all the same.
+TEST_F(WatcherTest, ATotalStoredAsANumberIsLoadedAndCountedOn) {
+  storeNumberSetting("program", "kills", 57);
+  StandinConsole& console = startConsole();
+  startProgram();
+  EXPECT_EQ(shown(labelId(1)), "57");
+
+  console.print("Bob^7 was sabered by Exact Name^7");
+  expectAnsweredWith(console, 1, "say ^3Bob^1,You are the ^558^1 person i have killed.");
+  EXPECT_EQ(shown(labelId(1)), "58");
+  const std::optional<StoredValue> stored = storedSetting("program", "kills");
+  ASSERT_TRUE(stored.has_value());
+  EXPECT_EQ(stored->type, static_cast<DWORD>(REG_SZ));
+  EXPECT_EQ(stored->data, "58");
 }
 
 TEST_F(WatcherTest, TheNameEchoTakesTheNameOverAndLaterLinesAreMatchedByIt) {

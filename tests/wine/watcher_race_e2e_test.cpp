@@ -56,7 +56,7 @@ std::map<std::string, std::string> victimCounts(const std::string& fileText) {
 class RaceTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    stopLeftoverPrograms();
+    endStartedPrograms();
     clearSettings();
     folder_ = freshScratchFolder(WithGame::no);
   }

@@ -19,8 +19,8 @@
 #include "watcher/kill_stats.h"
 #include "watcher/log_watcher.h"
 #include "watcher/win32/win32_clock.h"
-#include "watcher/win32/win32_profile_file.h"
 #include "watcher/win32/win32_regional.h"
+#include "watcher/win32/win32_victim_file.h"
 
 namespace {
 
@@ -43,8 +43,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
   if (!form1.create()) return 1;
 
   ChangeRules rules(store, form1, form1);
-  Win32ProfileFile victims(fileIn(programFolder(), kVictimFileName));
-  KillStats stats(form1, store, victims, userNumberFormat(), ansiBracketReplacements());
+  Win32VictimFile victims(fileIn(programFolder(), kVictimFileName));
+  KillStats stats(form1, store, victims.profile(), userNumberFormat(), ansiBracketReplacements());
   Win32TimeOfDay timeOfDay;
   LogWatcher watcher(WatcherServices{console, form1, stats, clock, timeOfDay});
   OptionsWindow form2(instance, form1);

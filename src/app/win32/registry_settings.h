@@ -2,7 +2,6 @@
 // Settings kept per user in the registry: HKCU\Software\<application>\<section>,
 // one string value per key.
 
-#include <optional>
 #include <string>
 
 #include "app/settings_store.h"
@@ -13,7 +12,9 @@ class RegistrySettings : public SettingsStore {
  public:
   explicit RegistrySettings(std::string applicationName);
 
-  std::optional<std::string> readSetting(const std::string& section, const std::string& key) override;
+  // A string value as it is; an expandable one unexpanded; a number (DWORD or
+  // QWORD) as its decimal text; any other kind is there but not text.
+  StoredSetting readSetting(const std::string& section, const std::string& key) override;
   bool writeSetting(const std::string& section, const std::string& key, const std::string& text) override;
 
  private:

@@ -24,9 +24,8 @@ std::string Win32ProfileFile::readIni(const std::string& section, const std::str
   return std::string(buffer.data(), length);
 }
 
-void Win32ProfileFile::writeIni(const std::string& section, const std::string& key, const std::string& value) {
-  // A failed write leaves the file as it was; there is nobody to tell.
-  WritePrivateProfileStringA(section.c_str(), key.c_str(), value.c_str(), path_.c_str());
+bool Win32ProfileFile::writeIni(const std::string& section, const std::string& key, const std::string& value) {
+  return WritePrivateProfileStringA(section.c_str(), key.c_str(), value.c_str(), path_.c_str()) != FALSE;
 }
 
 }  // namespace orvanta

@@ -14,7 +14,7 @@ class Win32ProfileFile : public ProfileFile {
   explicit Win32ProfileFile(std::string path);
 
   std::string readIni(const std::string& section, const std::string& key) override;
-  void writeIni(const std::string& section, const std::string& key, const std::string& value) override;
+  bool writeIni(const std::string& section, const std::string& key, const std::string& value) override;
 
  private:
   std::string path_;

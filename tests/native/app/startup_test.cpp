@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -56,14 +57,18 @@ constexpr std::array<Setting, 5> kSettings{{
     {"messages", "kickmsg", Field::Label8},
 }};
 
-class StartupTest : public ::testing::Test {
- protected:
-  StartupTest() {
-    // Form1 as created, before start-up fills it in.
-    window.texts = {{Field::Label1, "0"}, {Field::Text3, "Player"}, {Field::Text4, "10"},
-                    {Field::Label7, ""},  {Field::Label8, ""}};
+// Form1's fields as created, before start-up fills them in.
+const std::map<Field, std::string> kAsCreated = {
+    {Field::Label1, "0"}, {Field::Text3, "Player"}, {Field::Text4, "10"}, {Field::Label7, ""}, {Field::Label8, ""}};
+
+// A store, window, timer and process, wired as in the program; a case of a table makes one of its own.
+struct FreshStart {
+  FreshStart() {
+    window.texts = kAsCreated;
     window.onChange = [this](Field field) { rules.onChange(field); };
   }
+  FreshStart(const FreshStart&) = delete;
+  FreshStart& operator=(const FreshStart&) = delete;
 
   void run() { runStartup(store, window, timer, process); }
 
@@ -73,6 +78,8 @@ class StartupTest : public ::testing::Test {
   FakeProcess process;
   ChangeRules rules{store, window, timer};
 };
+
+class StartupTest : public ::testing::Test, protected FreshStart {};
 
 TEST_F(StartupTest, FirstStartWritesEveryDefaultInStepOrder) {
   run();
@@ -116,60 +123,80 @@ TEST_F(StartupTest, StoredValuesAreLoadedAndOnlyEmptyOnesReplaced) {
       {"only refresh missing", {"7", "Bob", nullptr, "a", "b"}, {"7", "Bob", "10", "a", "b"}, 10},
   };
   for (const auto& c : cases) {
-    InMemoryStore caseStore;
-    FakeWindow caseWindow;
-    caseWindow.texts = window.texts;
-    FakeTimer caseTimer;
-    FakeProcess caseProcess;
-    ChangeRules caseRules(caseStore, caseWindow, caseTimer);
-    caseWindow.onChange = [&](Field field) { caseRules.onChange(field); };
+    FreshStart start;
     for (std::size_t i = 0; i < kSettings.size(); ++i) {
-      if (c.stored[i]) caseStore.values[{kSettings[i].section, kSettings[i].key}] = c.stored[i];
+      if (c.stored[i]) start.store.values[{kSettings[i].section, kSettings[i].key}] = c.stored[i];
     }
 
-    runStartup(caseStore, caseWindow, caseTimer, caseProcess);
+    start.run();
 
     for (std::size_t i = 0; i < kSettings.size(); ++i) {
-      EXPECT_EQ(caseStore.value(kSettings[i].section, kSettings[i].key), c.expected[i]) << c.name;
-      EXPECT_EQ(caseWindow.text(kSettings[i].field), c.expected[i]) << c.name;
+      EXPECT_EQ(start.store.value(kSettings[i].section, kSettings[i].key), c.expected[i]) << c.name;
+      EXPECT_EQ(start.window.text(kSettings[i].field), c.expected[i]) << c.name;
     }
-    EXPECT_EQ(caseTimer.interval(), c.interval) << c.name;
-    EXPECT_TRUE(caseTimer.enabled) << c.name;
+    EXPECT_EQ(start.timer.interval(), c.interval) << c.name;
+    EXPECT_TRUE(start.timer.enabled) << c.name;
   }
 }
 
-TEST_F(StartupTest, UnreadableStoreGetsDefaultsAndControlsKeepTheirContent) {
+TEST_F(StartupTest, UnreadableStoreGetsTheDefaultsInTheStoreAndInTheControls) {
   store.readsFail = true;
   run();
 
-  for (const auto& setting : kSettings) {
-    EXPECT_TRUE(store.has(setting.section, setting.key)) << setting.key;
+  const char* const defaults[] = {"0", "Exact Name", "10", kSaberDefault, kKickDefault};
+  for (std::size_t i = 0; i < kSettings.size(); ++i) {
+    EXPECT_EQ(store.value(kSettings[i].section, kSettings[i].key), defaults[i]) << kSettings[i].key;
+    EXPECT_EQ(window.text(kSettings[i].field), defaults[i]) << kSettings[i].key;
   }
-  EXPECT_EQ(store.writes.size(), 5u);  // the defaults only: no control was loaded
-  EXPECT_EQ(window.text(Field::Label1), "0");
-  EXPECT_EQ(window.text(Field::Text3), "Player");
-  EXPECT_EQ(window.text(Field::Text4), "10");
   EXPECT_EQ(timer.interval(), 10u);
   EXPECT_TRUE(timer.enabled);
 }
 
-TEST_F(StartupTest, UnwritableStoreStillLoadsAndStartsTheTimer) {
+// The program still works for the session: a total that can rise, a name to match, replies with text.
+TEST_F(StartupTest, UnwritableStoreLeavesTheDefaultsInTheControls) {
   store.writesFail = true;
   run();
 
   EXPECT_TRUE(store.values.empty());
-  EXPECT_EQ(window.text(Field::Label1), "");
-  EXPECT_EQ(window.text(Field::Text3), "");
-  EXPECT_EQ(window.text(Field::Text4), "10");
+  const char* const defaults[] = {"0", "Exact Name", "10", kSaberDefault, kKickDefault};
+  for (std::size_t i = 0; i < kSettings.size(); ++i) {
+    EXPECT_EQ(window.text(kSettings[i].field), defaults[i]) << kSettings[i].key;
+  }
   EXPECT_EQ(timer.interval(), 10u);
   EXPECT_TRUE(timer.enabled);
+}
+
+// A value of a kind the program can't show (a binary one, say) is still the user's: start-up neither replaces it
+// with the default nor loads it, so the control keeps its initial content; beside it the others load as usual.
+TEST_F(StartupTest, ValuesThatAreNotTextStayAndLeaveTheirControlsAsCreated) {
+  for (std::size_t notText = 0; notText < kSettings.size(); ++notText) {
+    const Setting& odd = kSettings[notText];
+    SCOPED_TRACE(odd.key);
+    FreshStart start;
+    const char* const stored[] = {"57", "Bob", "250", "%n!", "%n?"};
+    for (std::size_t i = 0; i < kSettings.size(); ++i) {
+      start.store.values[{kSettings[i].section, kSettings[i].key}] = stored[i];
+    }
+    start.store.notText.insert({odd.section, odd.key});
+
+    start.run();
+
+    for (const auto& [key, text] : start.store.writes) EXPECT_NE(key, std::string(odd.section) + "/" + odd.key);
+    EXPECT_EQ(start.store.notText.count({odd.section, odd.key}), 1u);
+    for (std::size_t i = 0; i < kSettings.size(); ++i) {
+      const std::string expected = i == notText ? kAsCreated.at(kSettings[i].field) : stored[i];
+      EXPECT_EQ(start.window.text(kSettings[i].field), expected) << kSettings[i].key;
+    }
+    EXPECT_EQ(start.timer.interval(), odd.field == Field::Text4 ? 10u : 250u);
+    EXPECT_TRUE(start.timer.enabled);
+  }
 }
 
 // One failing operation costs only its own step.
 TEST_F(StartupTest, StepThatThrowsIsSkipped) {
   class NameBreaksStore : public InMemoryStore {
    public:
-    std::optional<std::string> readSetting(const std::string& section, const std::string& key) override {
+    StoredSetting readSetting(const std::string& section, const std::string& key) override {
       if (key == "name") throw std::runtime_error("unreadable");
       return InMemoryStore::readSetting(section, key);
     }

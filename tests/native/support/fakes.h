@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,14 +18,16 @@ namespace orvanta::testing {
 
 class InMemoryStore : public SettingsStore {
  public:
-  std::optional<std::string> readSetting(const std::string& section, const std::string& key) override {
-    if (readsFail) return std::nullopt;
+  StoredSetting readSetting(const std::string& section, const std::string& key) override {
+    if (readsFail) return StoredSetting::unreadable();
+    if (notText.count({section, key}) != 0) return StoredSetting::notText();
     auto it = values.find({section, key});
-    return it == values.end() ? std::string() : it->second;
+    return StoredSetting::ofText(it == values.end() ? std::string() : it->second);
   }
   bool writeSetting(const std::string& section, const std::string& key, const std::string& text) override {
     writes.push_back({section + "/" + key, text});
     if (writesFail) return false;
+    notText.erase({section, key});
     values[{section, key}] = text;
     return true;
   }
@@ -35,6 +38,7 @@ class InMemoryStore : public SettingsStore {
   bool has(const std::string& section, const std::string& key) const { return values.count({section, key}) != 0; }
 
   std::map<std::pair<std::string, std::string>, std::string> values;
+  std::set<std::pair<std::string, std::string>> notText;    // there, of a kind other than text
   std::vector<std::pair<std::string, std::string>> writes;  // "section/key", text, in order
   bool readsFail = false;
   bool writesFail = false;
@@ -79,7 +83,8 @@ class FakeTimer : public PollTimer {
   bool enabled = false;
 };
 
-// An INI file as the profile functions see it: values cut to 254 characters.
+// An INI file as the profile functions see it: values cut to 254 characters; the
+// file exists once written.
 class InMemoryProfile : public ProfileFile {
  public:
   std::string readIni(const std::string& section, const std::string& key) override {
@@ -87,13 +92,17 @@ class InMemoryProfile : public ProfileFile {
     auto it = values.find({section, key});
     return it == values.end() ? std::string() : it->second.substr(0, 254);
   }
-  void writeIni(const std::string& section, const std::string& key, const std::string& value) override {
-    if (unavailable) return;
+  bool writeIni(const std::string& section, const std::string& key, const std::string& value) override {
+    if (unavailable || readOnly) return false;
     values[{section, key}] = value;
+    exists = true;
+    return true;
   }
 
   std::map<std::pair<std::string, std::string>, std::string> values;
-  bool unavailable = false;
+  bool exists = false;
+  bool unavailable = false;  // neither read nor written
+  bool readOnly = false;     // read, but every write is refused
 };
 
 }  // namespace orvanta::testing

@@ -135,7 +135,9 @@ TEST_F(LogWatcherTest, EachRuleAnswersItsLineOnceAndTheLogLosesWhatWasExamined) 
     runFor(2 * kReplySpacingMs);
 
     EXPECT_EQ(console.transcript, c.reply ? Strings{*c.reply} : Strings{});
-    if (c.reply) EXPECT_EQ(commandTimes.at(0) - printedAt > kReplyDelayMs, c.waitsFirst);
+    if (c.reply) {
+      EXPECT_EQ(commandTimes.at(0) - printedAt > kReplyDelayMs, c.waitsFirst);
+    }
     // Only the reply's echo, printed after the read, is left.
     EXPECT_EQ(console.logText(), c.reply ? "]" + *c.reply + "\r\n" : "");
     EXPECT_EQ(window.text(Field::Label1), c.total.empty() ? "12" : c.total);

@@ -1,5 +1,8 @@
 #pragma once
-// Programs started by a test, and the clean-up of programs an earlier test left running.
+// Programs started by a test. Each one, with whatever it starts in turn (the game that orvanta.exe launches),
+// runs in one job object of the test process: the tests end exactly what they started and nothing else (never
+// the player's own game or Orvanta, on a real desktop), and the system ends it all when the test process ends,
+// however it ends.
 
 #include <windows.h>
 
@@ -36,9 +39,11 @@ class Process {
   DWORD id_ = 0;
 };
 
-// The running programs whose file name is exeName (case-insensitive), e.g. "orvanta.exe".
-std::vector<DWORD> processesNamed(const std::string& exeName);
-// Terminates all of them and waits until they are gone.
-void stopAllNamed(const std::string& exeName);
+// The programs started by the tests, or by those, that still run and whose file name is exeName
+// (case-insensitive), e.g. "jk2mp.exe".
+std::vector<DWORD> startedProgramsNamed(const std::string& exeName);
+// Ends every program the tests started, or those started, that still runs, and waits until they are gone;
+// an earlier test may have left one holding the single-instance mutex.
+void endStartedPrograms();
 
 }  // namespace orvanta::harness

@@ -5,10 +5,6 @@
 
 namespace orvanta::harness {
 
-void stopLeftoverPrograms() {
-  for (const char* leftover : {"orvanta.exe", "standin-console.exe", "jk2mp.exe"}) stopAllNamed(leftover);
-}
-
 HWND startOrvanta(Process& program, const ScratchFolder& folder, const std::string& arguments) {
   program = Process::start(folder.orvantaExe(), arguments, folder.path);
   return program.started() ? waitForWindow(program.id(), kMainWindowCaption) : nullptr;

@@ -13,9 +13,6 @@ namespace orvanta::harness {
 
 inline constexpr const char* kMainWindowCaption = "Vexdal's Orvanta for Academy Mod v1.6";
 
-// Ends the programs an earlier test may have left running; a left copy would hold the single-instance mutex.
-void stopLeftoverPrograms();
-
 // Starts the program from its folder, with arguments when given, and returns its main window once it shows;
 // nullptr when it doesn't.
 HWND startOrvanta(Process& program, const ScratchFolder& folder, const std::string& arguments = "");

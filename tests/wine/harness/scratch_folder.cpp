@@ -1,5 +1,7 @@
 #include "harness/scratch_folder.h"
 
+#include <windows.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -23,6 +25,20 @@ void copyInto(const std::string& from, const fs::path& folder) {
 
 }  // namespace
 
+std::string perUserCopyOf(const std::string& path) {
+  char localAppData[MAX_PATH] = {};
+  const DWORD length = GetEnvironmentVariableA("LOCALAPPDATA", localAppData, sizeof localAppData);
+  EXPECT_TRUE(length > 0 && length < sizeof localAppData) << "no LOCALAPPDATA";
+  EXPECT_EQ(path.substr(1, 2), ":\\") << path;
+  return std::string(localAppData) + "\\VirtualStore" + path.substr(2);
+}
+
+void removePerUserCopies(const std::string& folder) {
+  std::error_code error;
+  fs::remove_all(perUserCopyOf(folder), error);
+  EXPECT_FALSE(error) << "cannot remove the per-user copies of " << folder << ": " << error.message();
+}
+
 std::string builtOrvantaExe() { return windowsPath(ORVANTA_EXE); }
 std::string builtStubGameExe() { return windowsPath(STUB_GAME_EXE); }
 std::string builtStandinConsoleExe() { return windowsPath(STANDIN_CONSOLE_EXE); }
@@ -36,6 +52,7 @@ ScratchFolder freshScratchFolder(WithGame withGame) {
   fs::remove_all(folder, error);
   fs::create_directories(folder, error);
   ScratchFolder scratch{folder.string()};
+  removePerUserCopies(scratch.path);
   if (error) {
     ADD_FAILURE() << "cannot create " << scratch.path << ": " << error.message();
     return scratch;

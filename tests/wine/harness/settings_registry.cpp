@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <mutex>
 #include <vector>
+
+#include "harness/interruption.h"
 
 namespace orvanta::harness {
 
@@ -11,6 +14,7 @@ const std::string kSettingsKey = "Software\\Skarvel";
 }
 
 void clearSettings() {
+  const std::lock_guard<std::mutex> hold(interruptionLock());
   const LONG status = RegDeleteTreeA(HKEY_CURRENT_USER, kSettingsKey.c_str());
   if (status != ERROR_SUCCESS && status != ERROR_FILE_NOT_FOUND) ADD_FAILURE() << "cannot clear the settings";
 }
@@ -38,10 +42,23 @@ std::optional<StoredValue> storedSetting(const std::string& section, const std::
   return result;
 }
 
-void storeSetting(const std::string& section, const std::string& key, const std::string& text) {
-  const LONG status = RegSetKeyValueA(HKEY_CURRENT_USER, (kSettingsKey + "\\" + section).c_str(), key.c_str(),
-                                      REG_SZ, text.c_str(), static_cast<DWORD>(text.size() + 1));
+namespace {
+
+void storeValue(const std::string& section, const std::string& key, DWORD type, const void* data, DWORD size) {
+  const std::lock_guard<std::mutex> hold(interruptionLock());
+  const LONG status =
+      RegSetKeyValueA(HKEY_CURRENT_USER, (kSettingsKey + "\\" + section).c_str(), key.c_str(), type, data, size);
   if (status != ERROR_SUCCESS) ADD_FAILURE() << "cannot store " << section << "\\" << key;
+}
+
+}  // namespace
+
+void storeSetting(const std::string& section, const std::string& key, const std::string& text) {
+  storeValue(section, key, REG_SZ, text.c_str(), static_cast<DWORD>(text.size() + 1));
+}
+
+void storeNumberSetting(const std::string& section, const std::string& key, DWORD number) {
+  storeValue(section, key, REG_DWORD, &number, sizeof number);
 }
 
 }  // namespace orvanta::harness

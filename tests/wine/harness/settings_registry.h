@@ -1,5 +1,6 @@
 #pragma once
-// The program's settings as the registry holds them: HKCU\Software\Skarvel\<section>, one value per key.
+// The program's settings as the registry holds them: HKCU\Software\Skarvel\<section>, one value per key. The
+// player's own are set aside while the tests run (player_settings_guard.cpp).
 
 #include <windows.h>
 
@@ -19,5 +20,7 @@ void clearSettings();
 std::optional<StoredValue> storedSetting(const std::string& section, const std::string& key);
 // Stores text as REG_SZ, as the program does.
 void storeSetting(const std::string& section, const std::string& key, const std::string& text);
+// Stores a number as REG_DWORD, as another tool may have.
+void storeNumberSetting(const std::string& section, const std::string& key, DWORD number);
 
 }  // namespace orvanta::harness

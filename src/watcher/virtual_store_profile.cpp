@@ -1,0 +1,48 @@
+#include "watcher/virtual_store_profile.h"
+
+namespace orvanta {
+
+namespace {
+
+// The length of the drive at the start of path: "C:" or "\\server\share".
+std::size_t driveLength(std::string_view path) {
+  if (path.size() >= 2 && path[1] == ':') return 2;
+  if (path.substr(0, 2) != "\\\\") return 0;
+  const std::size_t share = path.find('\\', 2);
+  if (share == std::string_view::npos || share == 2) return 0;
+  const std::size_t afterShare = path.find('\\', share + 1);
+  return afterShare == std::string_view::npos ? path.size() : afterShare;
+}
+
+}  // namespace
+
+std::string perUserCopyPath(std::string_view localAppData, std::string_view path) {
+  const std::size_t drive = driveLength(path);
+  if (localAppData.empty() || drive == 0) return {};
+  std::string copy(localAppData);
+  if (copy.back() != '\\') copy += '\\';
+  copy += "VirtualStore";
+  const std::string_view rest = path.substr(drive);
+  if (!rest.empty() && rest.front() != '\\') copy += '\\';
+  return copy.append(rest);
+}
+
+std::string VirtualStoreProfile::readIni(const std::string& section, const std::string& key) {
+  return (perUserCopyExists() ? perUser_ : inProgramFolder_).file.readIni(section, key);
+}
+
+bool VirtualStoreProfile::writeIni(const std::string& section, const std::string& key, const std::string& value) {
+  if (perUserCopyExists()) return perUser_.file.writeIni(section, key, value);
+  if (inProgramFolder_.file.writeIni(section, key, value)) return true;
+  return makePerUserCopy() && perUser_.file.writeIni(section, key, value);
+}
+
+bool VirtualStoreProfile::perUserCopyExists() { return !perUser_.path.empty() && files_.exists(perUser_.path); }
+
+bool VirtualStoreProfile::makePerUserCopy() {
+  if (perUser_.path.empty() || !files_.createFoldersFor(perUser_.path)) return false;
+  // A copy without the counts already in the program's folder would hide them for good.
+  return !files_.exists(inProgramFolder_.path) || files_.copyFile(inProgramFolder_.path, perUser_.path);
+}
+
+}  // namespace orvanta

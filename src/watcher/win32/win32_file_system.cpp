@@ -1,0 +1,29 @@
+#include "watcher/win32/win32_file_system.h"
+
+#include <windows.h>
+
+#include "app/game_launch.h"
+
+namespace orvanta {
+
+bool Win32FileSystem::exists(const std::string& path) {
+  const DWORD attributes = GetFileAttributesA(path.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
+
+bool Win32FileSystem::createFoldersFor(const std::string& path) {
+  const std::string folder = folderOf(path);
+  if (folder.empty()) return false;
+  const DWORD attributes = GetFileAttributesA(folder.c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES) return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+  // A drive ("C:") or a share has no parent to make; it either is there or it isn't.
+  if (folderOf(folder).empty() || !createFoldersFor(folder)) return false;
+  return CreateDirectoryA(folder.c_str(), nullptr) != FALSE || GetLastError() == ERROR_ALREADY_EXISTS;
+}
+
+bool Win32FileSystem::copyFile(const std::string& from, const std::string& to) {
+  // Never over an existing file: that would be a per-user copy with counts of its own.
+  return CopyFileA(from.c_str(), to.c_str(), TRUE) != FALSE;
+}
+
+}  // namespace orvanta

@@ -1,0 +1,27 @@
+#include "watcher/win32/win32_victim_file.h"
+
+#include <windows.h>
+#include <shlobj.h>
+
+namespace orvanta {
+
+namespace {
+
+// The user's local application data folder; "" when the system can't say.
+std::string localAppData() {
+  char folder[MAX_PATH] = {};
+  if (FAILED(SHGetFolderPathA(nullptr, CSIDL_LOCAL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, folder))) return {};
+  return folder;
+}
+
+}  // namespace
+
+Win32VictimFile::Win32VictimFile(const std::string& path)
+    : path_(path),
+      perUserPath_(perUserCopyPath(localAppData(), path)),
+      inProgramFolder_(path_),
+      perUser_(perUserPath_),
+      files_(),
+      chosen_({inProgramFolder_, path_}, {perUser_, perUserPath_}, files_) {}
+
+}  // namespace orvanta

@@ -1,0 +1,32 @@
+#pragma once
+// The per-victim file of the running program: beside it, or in the per-user copy
+// under the user's local application data when the program's folder can't be written.
+
+#include <string>
+
+#include "watcher/profile_file.h"
+#include "watcher/virtual_store_profile.h"
+#include "watcher/win32/win32_file_system.h"
+#include "watcher/win32/win32_profile_file.h"
+
+namespace orvanta {
+
+class Win32VictimFile {
+ public:
+  // path: the file's full path in the program's folder.
+  explicit Win32VictimFile(const std::string& path);
+  Win32VictimFile(const Win32VictimFile&) = delete;
+  Win32VictimFile& operator=(const Win32VictimFile&) = delete;
+
+  ProfileFile& profile() { return chosen_; }
+
+ private:
+  std::string path_;
+  std::string perUserPath_;
+  Win32ProfileFile inProgramFolder_;
+  Win32ProfileFile perUser_;
+  Win32FileSystem files_;
+  VirtualStoreProfile chosen_;
+};
+
+}  // namespace orvanta

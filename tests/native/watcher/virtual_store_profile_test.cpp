@@ -1,0 +1,163 @@
+#include "watcher/virtual_store_profile.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "support/fakes.h"
+#include "watcher/kill_stats.h"
+
+namespace orvanta {
+namespace {
+
+using testing::FakeWindow;
+using testing::InMemoryProfile;
+using testing::InMemoryStore;
+
+TEST(PerUserCopyPath, IsTheFilesPathWithoutItsDriveUnderVirtualStore) {
+  const std::string local = "C:\\Users\\Tavik\\AppData\\Local";
+  const struct {
+    std::string localAppData;
+    std::string path;
+    std::string copy;
+  } cases[] = {
+      {local, "C:\\Program Files\\Jedi\\GameData\\skarvel.dll",
+       local + "\\VirtualStore\\Program Files\\Jedi\\GameData\\skarvel.dll"},
+      {local, "z:\\work\\Game Folder\\skarvel.dll", local + "\\VirtualStore\\work\\Game Folder\\skarvel.dll"},
+      {local + "\\", "D:\\skarvel.dll", local + "\\VirtualStore\\skarvel.dll"},
+      {local, "\\\\lanbox\\games\\Jedi\\skarvel.dll", local + "\\VirtualStore\\Jedi\\skarvel.dll"},
+      {local, "skarvel.dll", ""},
+      {local, "\\skarvel.dll", ""},
+      {"", "C:\\Games\\skarvel.dll", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(perUserCopyPath(c.localAppData, c.path), c.copy) << c.path;
+}
+
+const std::string kInFolder = "C:\\Program Files\\Jedi\\skarvel.dll";
+const std::string kPerUser = "C:\\Users\\Tavik\\AppData\\Local\\VirtualStore\\Program Files\\Jedi\\skarvel.dll";
+
+// The two in-memory files by their paths, with the folders made on the way to them.
+class InMemoryFiles : public FileSystem {
+ public:
+  InMemoryFiles(InMemoryProfile& inFolder, InMemoryProfile& perUser) : files_{{kInFolder, &inFolder}, {kPerUser, &perUser}} {}
+
+  bool exists(const std::string& path) override { return files_.count(path) != 0 && files_.at(path)->exists; }
+  bool createFoldersFor(const std::string& path) override {
+    foldersMadeFor.push_back(path);
+    return !foldersFail;
+  }
+  bool copyFile(const std::string& from, const std::string& to) override {
+    if (copyFails || !exists(from) || exists(to)) return false;
+    files_.at(to)->values = files_.at(from)->values;
+    files_.at(to)->exists = true;
+    return true;
+  }
+
+  std::vector<std::string> foldersMadeFor;
+  bool foldersFail = false;
+  bool copyFails = false;
+
+ private:
+  std::map<std::string, InMemoryProfile*> files_;
+};
+
+using Values = std::map<std::pair<std::string, std::string>, std::string>;
+
+// Kills counted through the file, as the log watcher counts them: the value offered for each, in order.
+class VirtualStoreProfileTest : public ::testing::Test {
+ protected:
+  std::vector<std::string> count(const std::vector<std::string>& victims) {
+    std::vector<std::string> offered;
+    for (const std::string& victim : victims) offered.push_back(stats.countVictim(victim));
+    return offered;
+  }
+
+  InMemoryProfile inFolder;
+  InMemoryProfile perUser;
+  InMemoryFiles files{inFolder, perUser};
+  VirtualStoreProfile profile{{inFolder, kInFolder}, {perUser, kPerUser}, files};
+  FakeWindow window;
+  InMemoryStore store;
+  KillStats stats{window, store, profile, NumberFormat{}, BracketReplacements{}};
+};
+
+TEST_F(VirtualStoreProfileTest, AWritableFolderKeepsTheCountsBesideTheProgramAlone) {
+  inFolder.values = {{{"Bob", "kills"}, "3"}};
+  inFolder.exists = true;
+
+  EXPECT_EQ(count({"Bob", "Ann", "Bob"}), (std::vector<std::string>{"3", "1", "4"}));
+  EXPECT_EQ(inFolder.values, (Values{{{"Bob", "kills"}, "5"}, {{"Ann", "kills"}, "2"}}));
+  EXPECT_FALSE(perUser.exists);
+  EXPECT_TRUE(files.foldersMadeFor.empty());
+}
+
+TEST_F(VirtualStoreProfileTest, AFolderThatRefusesTheFirstFileKeepsEveryCountInThePerUserCopy) {
+  inFolder.readOnly = true;
+
+  EXPECT_EQ(count({"Bob", "Ann", "Bob", "Cal", "Bob"}), (std::vector<std::string>{"1", "1", "2", "1", "3"}));
+  EXPECT_EQ(perUser.values, (Values{{{"Bob", "kills"}, "4"}, {{"Ann", "kills"}, "2"}, {{"Cal", "kills"}, "2"}}));
+  EXPECT_FALSE(inFolder.exists);
+  EXPECT_EQ(files.foldersMadeFor, std::vector<std::string>{kPerUser});
+}
+
+TEST_F(VirtualStoreProfileTest, AFileThatRefusesWritesIsCopiedOnceAndTheCopyCountsOn) {
+  const Values before{{{"Bob", "kills"}, "3"}, {{"Ann", "kills"}, "7"}};
+  inFolder.values = before;
+  inFolder.exists = true;
+  inFolder.readOnly = true;
+
+  EXPECT_EQ(count({"Bob", "Bob", "Dee", "Ann"}), (std::vector<std::string>{"3", "4", "1", "7"}));
+  EXPECT_EQ(perUser.values, (Values{{{"Bob", "kills"}, "5"}, {{"Ann", "kills"}, "8"}, {{"Dee", "kills"}, "2"}}));
+  EXPECT_EQ(inFolder.values, before);
+  EXPECT_EQ(files.foldersMadeFor.size(), 1u) << "copied more than once";
+}
+
+// An earlier copy of the program, virtualized by Windows, kept its counts in the per-user place: they count,
+// even beside a writable file in the program's folder, and that file stays as it was.
+TEST_F(VirtualStoreProfileTest, AnEarlierPerUserCopyIsReadAndWrittenInsteadOfTheFolders) {
+  const Values folderBefore{{{"Bob", "kills"}, "2"}};
+  inFolder.values = folderBefore;
+  inFolder.exists = true;
+  perUser.values = {{{"Bob", "kills"}, "9"}};
+  perUser.exists = true;
+
+  EXPECT_EQ(count({"Bob", "Ann"}), (std::vector<std::string>{"9", "1"}));
+  EXPECT_EQ(perUser.values, (Values{{{"Bob", "kills"}, "10"}, {{"Ann", "kills"}, "2"}}));
+  EXPECT_EQ(inFolder.values, folderBefore);
+}
+
+// Without the folder's counts a per-user copy would hide them for good; the write fails as it did before.
+TEST_F(VirtualStoreProfileTest, APerUserCopyThatCantBeMadeLeavesEverythingAsItWas) {
+  const Values before{{{"Bob", "kills"}, "3"}};
+  for (const bool foldersFail : {true, false}) {
+    SCOPED_TRACE(foldersFail ? "folders can't be made" : "the file can't be copied");
+    InMemoryProfile folderFile;
+    folderFile.values = before;
+    folderFile.exists = true;
+    folderFile.readOnly = true;
+    InMemoryProfile copy;
+    InMemoryFiles caseFiles(folderFile, copy);
+    caseFiles.foldersFail = foldersFail;
+    caseFiles.copyFails = !foldersFail;
+    VirtualStoreProfile caseProfile({folderFile, kInFolder}, {copy, kPerUser}, caseFiles);
+
+    EXPECT_FALSE(caseProfile.writeIni("Bob", "kills", "4"));
+    EXPECT_EQ(caseProfile.readIni("Bob", "kills"), "3");
+    EXPECT_FALSE(copy.exists);
+    EXPECT_EQ(folderFile.values, before);
+  }
+}
+
+TEST_F(VirtualStoreProfileTest, WithoutAPerUserPlaceAnUnwritableFolderKeepsNothing) {
+  inFolder.readOnly = true;
+  VirtualStoreProfile folderOnly({inFolder, kInFolder}, {perUser, ""}, files);
+  EXPECT_FALSE(folderOnly.writeIni("Bob", "kills", "1"));
+  EXPECT_EQ(folderOnly.readIni("Bob", "kills"), "");
+  EXPECT_TRUE(files.foldersMadeFor.empty());
+}
+
+}  // namespace
+}  // namespace orvanta

@@ -1,0 +1,10 @@
+#include "harness/interruption.h"
+
+namespace orvanta::harness {
+
+std::mutex& interruptionLock() {
+  static std::mutex lock;
+  return lock;
+}
+
+}  // namespace orvanta::harness
