@@ -141,7 +141,11 @@ std::vector<std::string> StandinConsole::commandsBeyond(size_t known, DWORD time
   return received;
 }
 
-std::string StandinConsole::echoLineOf(const std::string& command) { return "]" + withoutColours(command); }
+std::string StandinConsole::echoLineOf(const std::string& command) {
+  std::string echo = "]";
+  echo += withoutColours(command);
+  return echo;
+}
 
 std::string StandinConsole::chatLineOf(const std::string& sayCommand) const {
   return player_ + ": " + withoutColours(sayCommand.substr(sayCommand.find(' ') + 1));
