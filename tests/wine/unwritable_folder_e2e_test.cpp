@@ -61,10 +61,12 @@ TEST_F(UnwritableFolderTest, TheCountsGoOnInThePerUserCopyAndTheRepliesShowThem)
   storeSetting("messages", "sabermsg", "%n %i");
   storeSetting("messages", "kickmsg", "%n kicked %i");
   const ScratchFolder consoleFolder = freshScratchFolder(WithGame::no);
-  const StandinConsole console = StandinConsole::start(consoleFolder);
+  StandinConsole console = StandinConsole::start(consoleFolder);
   ASSERT_NE(console.window(), nullptr);
   Process program;
-  ASSERT_NE(startOrvanta(program, folder_), nullptr);
+  const HWND window = startOrvanta(program, folder_);
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(waitUntilWatching(window, console));
 
   struct Kill {
     const char* printed;
@@ -80,9 +82,10 @@ TEST_F(UnwritableFolderTest, TheCountsGoOnInThePerUserCopyAndTheRepliesShowThem)
     console.print(kills[i].printed);
     ASSERT_TRUE(console.waitForCommands(i + 1)) << "no reply to the line";
     EXPECT_EQ(console.commands().at(i), kills[i].reply);
-    // The program empties the log after its reply; the next line must not come before that.
-    const std::string chat = console.chatLineOf(console.commands().at(i));
-    ASSERT_TRUE(waitUntil([&] { return console.log() == chat + "\r\n"; })) << console.log();
+    // The program empties the log of the answered line; the reply's echo and chat line come after it.
+    const std::string typed = console.commands().at(i);
+    const std::string left = StandinConsole::echoLineOf(typed) + "\r\n" + console.chatLineOf(typed) + "\r\n";
+    ASSERT_TRUE(waitUntil([&] { return console.log() == left; })) << console.log();
   }
 
   EXPECT_EQ(readFile(folder_.perUserCopy("skarvel.dll")).text, "[Bob]\r\nkills=5\r\n[Ann]\r\nkills=2\r\n");
