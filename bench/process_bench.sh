@@ -1,45 +1,61 @@
 #!/usr/bin/env bash
-# Whole-process benchmark under Wine: what orvanta.exe costs as a running process at its default 10 ms
-# interval, next to the floor program (bench-floor.exe: on the same timer, only the two reading messages), and
-# whether it counts every kill while the game talks.
+# Whole-process benchmark under Wine: two orvanta.exe builds, the one before a change (--baseline) and the one
+# after it (--orvanta, the candidate), measured in one run, interleaved, next to the floor program
+# (bench-floor.exe: on the same 10 ms timer, only the two reading messages of a tick). Every figure of the
+# candidate stands beside the same figure of the baseline from the same minutes of the same machine.
 #
-#   CPU        utime + stime of the Wine process over --seconds after a warm-up, as a share of one core, in
-#              alternating pairs (orvanta, floor, orvanta, floor, ...; --pairs of them) per condition: the stand-in
-#              console replaying chat that matches no rule, 20 lines a second (orvanta shown, and orvanta minimised
-#              measured in the same pair against the same floor); the console quiet; no console; kill lines once a
-#              second, with orvanta's kill-to-reply time (bench-driver.exe reads both ends on one clock). The
-#              summary gives each pair's ratio orvanta / floor and their median.
+#   CPU        utime + stime over --seconds after a warm-up, as a share of one core, of the program's own Linux
+#              process, and of the wineserver over the same seconds. Rounds (--pairs of them): in each, for each
+#              condition, floor, baseline and candidate run one after the other, each alone with a console of its
+#              own, in an order that changes every round (the six orders of the three in turn). Conditions: the
+#              stand-in console replaying chat that matches no rule, 20 lines a second, with each build run
+#              shown and then started minimised (both against the round's floor); the console quiet; no
+#              console; kill lines once a second, where bench-driver.exe also times each kill to its reply (the
+#              replies taken in order, oldest kill first, so that a wait in a reply queue counts).
 #   Counting   at 20 chat lines a second, a kill print every 2.5 s for --count-seconds, in three patterns: a kill
 #              alone in its print; a kill and another line in one print; two kills in one print. The stand-in's
-#              server has flood protection. Reported: kill lines printed, counted (the registry's "kills" and the
-#              sum over skarvel.dll's victims, each stored as kills + 1), replies typed ("say" commands in the
-#              transcript) and replies the server accepted.
-#   Edit box   CPU of one text change of a multi-line box (bench-driver.exe edit-cost).
+#              server has flood protection. Per build: kill lines printed, counted (the registry's "kills" and
+#              the sum over skarvel.dll's victims, each stored as kills + 1), replies typed ("say" commands in
+#              the transcript) and replies the server accepted.
+#   Huge line  a console that keeps any length prints one line of 1 MB without a line end, in prints of 64 KB,
+#              then a kill line; per build: whether and when the kill was answered (given up 60 s after the kill
+#              line), and the longest time the program's window left a WM_NULL probe unanswered meanwhile.
 #
-# Everything runs in a Wine session of its own (fresh prefix, own Xvfb display, one wineserver), which the
-# script stops at the end, by PID. Results go to <build>/process-bench/results.txt (raw) and summary.txt.
+# Everything runs in a Wine session of its own (fresh prefix, own Xvfb display, one wineserver); every process
+# the script starts is stopped by its PID at the end, also when the script is interrupted (SIGINT, SIGTERM,
+# SIGHUP; a job started in the background by another script ignores SIGINT). The summary is
+# printed at the end and written, with every raw line below it, to <build>/process-bench/results.txt.
 #
-# usage: bench/process_bench.sh [--orvanta EXE] [--pairs N] [--seconds N] [--count-seconds N] [--build DIR]
-#                               [--no-build]
-#   --orvanta EXE  measure that orvanta.exe instead of the build tree's (the tools still come from the tree)
+# usage: bench/process_bench.sh --baseline EXE [--orvanta EXE] [--pairs N] [--seconds S] [--count-seconds C]
+#                               [--build DIR] [--no-build]
+#   --baseline EXE  the orvanta.exe before the change
+#   --orvanta EXE   the orvanta.exe after it (default: the build tree's); the other programs come from the tree
 # The build tree is build/windows; ORVANTA_BUILD_PREFIX=build/NAME makes it build/NAME-windows.
+# Read whole before it runs (the braces around it all), so that a change to this file during a run, as a checkout
+# makes, does not reach the run.
+{
 set -euo pipefail
 cd "$(dirname "$0")/.."
 command_line="$0 $*"
 
-seconds=20
-pairs=6
-count_seconds=60
+seconds=15
+rounds=6
+count_seconds=30
 warmup=2
+huge_bytes=$((1024 * 1024))
+huge_piece_bytes=$((64 * 1024))
+huge_give_up=60
 build=build/windows
 [ -z "${ORVANTA_BUILD_PREFIX:-}" ] || build=$ORVANTA_BUILD_PREFIX-windows
 rebuild=1
-orvanta_exe=""
-usage="usage: $0 [--orvanta EXE] [--pairs N] [--seconds N] [--count-seconds N] [--build DIR] [--no-build]"
+baseline_exe=""
+candidate_exe=""
+usage="usage: $0 --baseline EXE [--orvanta EXE] [--pairs N] [--seconds S] [--count-seconds C] [--build DIR] [--no-build]"
 while [ $# -gt 0 ]; do
   case $1 in
-    --orvanta) orvanta_exe=$(realpath "$2"); shift 2 ;;
-    --pairs) pairs=$2; shift 2 ;;
+    --baseline) baseline_exe=$(realpath "$2"); shift 2 ;;
+    --orvanta) candidate_exe=$(realpath "$2"); shift 2 ;;
+    --pairs) rounds=$2; shift 2 ;;
     --seconds) seconds=$2; shift 2 ;;
     --count-seconds) count_seconds=$2; shift 2 ;;
     --build) build=$2; shift 2 ;;
@@ -47,25 +63,36 @@ while [ $# -gt 0 ]; do
     *) echo "$usage" >&2; exit 2 ;;
   esac
 done
+[ -n "$baseline_exe" ] || { echo "$usage" >&2; exit 2; }
+
+# Per round: chat (floor, and each build shown and minimised), quiet, no console, kills: 14 runs. Each run
+# also spends the warm-up and about a second starting and stopping. Counting: six runs, each with a few s for the
+# last replies; the huge line: two, at most the give-up each.
+cpu_runs=$((rounds * 14))
+estimate=$(( cpu_runs * (seconds + warmup + 1) + 6 * (count_seconds + warmup + 3) + 2 * (warmup + huge_give_up + 8) + 10 ))
+echo "process_bench: $rounds rounds of $seconds s per program and condition ($cpu_runs runs), $count_seconds s per" \
+  "counting pattern and build; about $(( (estimate + 59) / 60 )) minutes, less when the huge line is answered early"
 
 if [ "$rebuild" = 1 ]; then
   cmake --preset windows -B "$build" >/dev/null
   cmake --build "$build" -j "$(nproc)" --target orvanta standin-console bench-floor bench-driver >/dev/null
 fi
 build=$(cd "$build" && pwd)
+[ -n "$candidate_exe" ] || candidate_exe=$build/bin/orvanta.exe
 work=$build/process-bench
 run=$work/run
 rm -rf "$work"
-mkdir -p "$run" "$work/prefix"
-# The programs run from a folder of their own: orvanta keeps its per-victim file beside itself.
-for exe in orvanta standin-console bench-floor bench-driver; do cp "$build/bin/$exe.exe" "$run/"; done
-[ -z "$orvanta_exe" ] || cp "$orvanta_exe" "$run/orvanta.exe"
+mkdir -p "$run/baseline" "$run/candidate" "$work/prefix"
+# Each build runs from a folder of its own: orvanta keeps its per-victim file beside itself.
+for exe in standin-console bench-floor bench-driver; do cp "$build/bin/$exe.exe" "$run/"; done
+cp "$baseline_exe" "$run/baseline/orvanta.exe"
+cp "$candidate_exe" "$run/candidate/orvanta.exe"
 
 wine_bin=/usr/lib/wine
 export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-results=$work/results.txt
+raw=$work/raw.txt
 log=$work/session.log
-: >"$results"
+: >"$raw"
 : >"$log"
 clk_tck=$(getconf CLK_TCK)
 
@@ -73,25 +100,56 @@ clk_tck=$(getconf CLK_TCK)
 windows_path() { local path=${1//\//\\}; printf 'Z:%s' "$path"; }
 now() { date +%s.%N; }
 
-# ---- the session: display, wineserver, prefix; stopped by PID on every way out ----
+# ---- processes started here, each known by its PID and start time, so that a PID used again by another ----
+# ---- process is never taken for one of ours ----
 
-xvfb_pid=""
-server_pid=""
-started_pids=()
+declare -A started_at=()
+
+# Field 22 of /proc/PID/stat, the start time, counted after the command name (which may hold spaces).
+start_time() { awk '{ sub(/^.*\) /, ""); print $20 }' "/proc/$1/stat" 2>/dev/null; }
+
+remember() {
+  local since
+  since=$(start_time "$1") || return 0
+  [ -z "$since" ] || started_at[$1]=$since
+}
+
+ours() { [ -n "${started_at[$1]:-}" ] && [ "$(start_time "$1")" = "${started_at[$1]}" ]; }
 
 stop_program() {
   local pid=$1
-  kill -0 "$pid" 2>/dev/null || return 0
-  kill "$pid" 2>/dev/null || true
-  for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-  kill -9 "$pid" 2>/dev/null || true
+  if ours "$pid"; then
+    kill "$pid" 2>/dev/null || true
+    for _ in $(seq 50); do ours "$pid" || break; sleep 0.1; done
+    ! ours "$pid" || kill -9 "$pid" 2>/dev/null || true
+  fi
   wait "$pid" 2>/dev/null || true
+  unset "started_at[$pid]"
 }
 
+# in_background <command...>: runs it as a child of its own and waits, so that an interruption is handled at
+# once rather than when the command ends; its status is the command's.
+in_background() {
+  "$@" &
+  local pid=$!
+  remember "$pid"
+  local status=0
+  wait "$pid" || status=$?
+  unset "started_at[$pid]"
+  return "$status"
+}
+
+nap() { in_background sleep "$1"; }
+
+xvfb_pid=""
+server_pid=""
 stop_session() {
+  trap - INT TERM HUP
   local pid
-  for pid in "${started_pids[@]}"; do stop_program "$pid"; done
-  if [ -n "$server_pid" ] && kill -0 "$server_pid" 2>/dev/null; then
+  for pid in "${!started_at[@]}"; do
+    [ "$pid" = "$server_pid" ] || [ "$pid" = "$xvfb_pid" ] || stop_program "$pid"
+  done
+  if [ -n "$server_pid" ] && ours "$server_pid"; then
     # Ends the prefix's own services (explorer, winedevice, ...) with the server.
     "$wine_bin/wineserver" -k >/dev/null 2>&1 || true
     stop_program "$server_pid"
@@ -99,10 +157,16 @@ stop_session() {
   [ -z "$xvfb_pid" ] || stop_program "$xvfb_pid"
 }
 trap stop_session EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+trap 'exit 129' HUP
+
+# ---- the session: display, wineserver, prefix ----
 
 displayfile=$work/display
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$displayfile" </dev/null >>"$log" 2>&1 &
 xvfb_pid=$!
+remember "$xvfb_pid"
 for _ in $(seq 100); do [ -s "$displayfile" ] && break; sleep 0.1; done
 [ -s "$displayfile" ] || { echo "process_bench: Xvfb did not start (see $log)" >&2; exit 1; }
 export DISPLAY=:$(tr -dc 0-9 <"$displayfile")
@@ -110,13 +174,14 @@ export DISPLAY=:$(tr -dc 0-9 <"$displayfile")
 # In the foreground, so that its PID is the server's own; every program of the run connects to it.
 "$wine_bin/wineserver" -f -p </dev/null >>"$log" 2>&1 &
 server_pid=$!
+remember "$server_pid"
 # It works in its server folder (where that is depends on how Wine was built); ready once its socket is there.
 server_ready() { local dir; dir=$(readlink "/proc/$server_pid/cwd" 2>/dev/null) && [ -S "$dir/socket" ]; }
 for _ in $(seq 100); do server_ready && break; sleep 0.05; done
 server_ready || { echo "process_bench: wineserver did not start (see $log)" >&2; exit 1; }
-"$wine_bin/wine64" wineboot -i </dev/null >>"$log" 2>&1
-"$wine_bin/wine64" reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f \
-  </dev/null >>"$log" 2>&1
+wine_run() { in_background "$wine_bin/wine64" "$@" </dev/null; }
+wine_run wineboot -i >>"$log" 2>&1
+wine_run reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >>"$log" 2>&1
 # As in the test session: Debian's Wine finds its own fonts only inside the prefix.
 cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
 
@@ -131,41 +196,40 @@ start_program() {
   [ "$1" != --minimised ] || { minimised=1; shift; }
   local exe=$run/$1
   shift
-  local out=$work/$(basename "$exe" .exe).out
+  local out=$work/$(basename "$(dirname "$exe")")-$(basename "$exe" .exe).out
   if [ "$minimised" = 1 ]; then
     "$wine_bin/wine64" start /min "$(windows_path "$exe")" "$@" </dev/null >>"$out" 2>&1 &
   else
     "$wine_bin/wine64" "$exe" "$@" </dev/null >>"$out" 2>&1 &
   fi
-  started_pids+=("$!")
+  remember "$!"
   started=""
   local pid first
   for _ in $(seq 100); do
     for pid in $(pgrep -f -- "$(basename "$exe")" || true); do
-      first=$(tr '\0' '\n' <"/proc/$pid/cmdline" 2>/dev/null | head -n 1) || continue
+      first=$(tr '\0' '\n' 2>/dev/null <"/proc/$pid/cmdline" | head -n 1) || continue
       if [ "$first" = "$exe" ] || [ "$first" = "$(windows_path "$exe")" ]; then started=$pid; break 2; fi
     done
     sleep 0.05
   done
   [ -n "$started" ] || { echo "process_bench: $exe did not start" >&2; exit 1; }
-  started_pids+=("$started")
+  remember "$started"
 }
 
 # utime + stime, in clock ticks, of every thread of the process.
 cpu_ticks() { awk '{ sub(/^.*\) /, ""); print $12 + $13 }' "/proc/$1/stat"; }
 
-# measure <label> <pid>: the program's CPU over --seconds, after the warm-up, as a share of one core; the
-# wineserver's beside it, as the cross-process messages cost it too.
+# measure <condition> <role> <round> <position> <pid>: after the warm-up, the program's CPU and the wineserver's
+# over --seconds: "cpu <condition> <role> <round> <position> <wall s> <program s> <wineserver s>".
 measure() {
-  local label=$1 pid=$2
-  sleep "$warmup"
+  local pid=$5
+  nap "$warmup"
   local t0 c0 s0 t1 c1 s1
   t0=$(now); c0=$(cpu_ticks "$pid"); s0=$(cpu_ticks "$server_pid")
-  sleep "$seconds"
+  nap "$seconds"
   t1=$(now); c1=$(cpu_ticks "$pid"); s1=$(cpu_ticks "$server_pid")
-  awk -v l="$label" -v t0="$t0" -v t1="$t1" -v c="$((c1 - c0))" -v s="$((s1 - s0))" -v hz="$clk_tck" \
-    'BEGIN { w = t1 - t0; printf "cpu %s %.3f %.2f %.2f\n", l, c / hz, w, 100 * c / hz / w;
-             printf "server %s %.3f %.2f %.2f\n", l, s / hz, w, 100 * s / hz / w }' >>"$results"
+  awk -v t0="$t0" -v t1="$t1" -v c="$((c1 - c0))" -v s="$((s1 - s0))" -v hz="$clk_tck" -v what="$1 $2 $3 $4" \
+    'BEGIN { printf "cpu %s %.2f %.3f %.3f\n", what, t1 - t0, c / hz, s / hz }' >>"$raw"
 }
 
 # A replayed game of chatter: two players talking, 20 lines a second, none of them about the user.
@@ -177,139 +241,242 @@ awk -v n="$(( (warmup + (seconds > count_seconds ? seconds : count_seconds) + 15
   } }' >"$chatter"
 
 kill_line="Gorrin Vale^7 was sabered by Exact Name^7"
-transcript=$work/transcript.txt
 
-# run_case <condition> <pair> <label> <program> [args...]: one program under one condition, measured alone.
+# The program starts afresh each time it counts: no stored total, no per-victim file.
+forget_kills() {
+  wine_run reg delete 'HKCU\Software\Skarvel' /f >/dev/null 2>&1 || true
+  rm -f "$run"/*/skarvel.dll
+}
+
+# The program of a role, as start_program takes it.
+program_of() { case $1 in floor) echo bench-floor.exe ;; *) echo "$1/orvanta.exe" ;; esac; }
+
+# run_case <condition> <role> <round> <position>: one program under one condition, measured alone.
 run_case() {
-  local condition=$1 pair=$2 label=$3
-  shift 3
-  local console="" driver=""
+  local condition=$1 role=$2 round=$3 position=$4
+  local console="" driver="" minimised=""
+  local transcript=$work/transcript-$role-$round.txt
   case $condition in
-    nogame) ;;
-    chatter) start_program standin-console.exe --script "$(windows_path "$chatter")"; console=$started ;;
+    no-console) ;;
+    chat | chat-minimised) start_program standin-console.exe --script "$(windows_path "$chatter")"; console=$started ;;
     quiet) start_program standin-console.exe; console=$started ;;
-    kills) start_program standin-console.exe --transcript "$(windows_path "$transcript")"; console=$started ;;
+    kills)
+      forget_kills
+      start_program standin-console.exe --transcript "$(windows_path "$transcript")"
+      console=$started
+      ;;
   esac
-  [ -z "$console" ] || "$wine_bin/wine64" "$run/bench-driver.exe" wait </dev/null >/dev/null
-  start_program "$@"
+  [ -z "$console" ] || wine_run "$run/bench-driver.exe" wait >/dev/null
+  [ "$condition" != chat-minimised ] || minimised=--minimised
+  start_program $minimised "$(program_of "$role")"
   local pid=$started
   if [ "$condition" = kills ]; then
     # Kills from the start of the warm-up to the end of the measurement; replies timed on the driver's clock.
-    "$wine_bin/wine64" "$run/bench-driver.exe" print --count "$((warmup + seconds))" --gap-ms 1000 --spread-ms 10 \
-      --reply "$(windows_path "$transcript")" "$kill_line" </dev/null >"$work/kills-$label-$pair.txt" &
+    "$wine_bin/wine64" "$run/bench-driver.exe" print --count "$((warmup + seconds))" --gap-ms 1000 \
+      --spread-ms 10 --reply "$(windows_path "$transcript")" "$kill_line" </dev/null >"$work/kills-$role-$round.txt" &
     driver=$!
+    remember "$driver"
   fi
-  measure "$condition/$label $pair" "$pid"
-  [ -z "$driver" ] || wait "$driver" || true
+  measure "$condition" "$role" "$round" "$position" "$pid"
+  if [ -n "$driver" ]; then
+    wait "$driver" || true
+    unset "started_at[$driver]"
+    # Kill to reply in ms, or none when no reply came before the next kill.
+    [ "$role" = floor ] || awk -v what="$role $round" \
+      '$1 == "print" { ms = ($4 == "none") ? "none" : sprintf("%.1f", $4 - $2); print "reply", what, ms }' \
+      "$work/kills-$role-$round.txt" >>"$raw"
+  fi
   stop_program "$pid"
   [ -z "$console" ] || stop_program "$console"
 }
 
-# The program starts afresh each time it counts: no stored total, no per-victim file.
-forget_kills() {
-  "$wine_bin/wine64" reg delete 'HKCU\Software\Skarvel' /f </dev/null >/dev/null 2>&1 || true
-  rm -f "$run/skarvel.dll"
-}
-
-# count_pattern <name> <print> <kills in it>: a kill print every 2.5 s under chat; the server has flood protection.
+# count_pattern <name> <role> <print> <kills in it>: a kill print every 2.5 s under chat, with flood protection.
 count_pattern() {
-  local name=$1 print=$2 kills_per_print=$3
+  local name=$1 role=$2 print=$3 kills_per_print=$4
   local prints=$((count_seconds * 2 / 5))
-  local accepted=$work/accepted-$name.txt typed=$work/transcript-$name.txt
+  local accepted=$work/accepted-$name-$role.txt typed=$work/transcript-$name-$role.txt
   forget_kills
   start_program standin-console.exe --script "$(windows_path "$chatter")" --flood-protect \
     --transcript "$(windows_path "$typed")" --accepted "$(windows_path "$accepted")"
   local console=$started
-  "$wine_bin/wine64" "$run/bench-driver.exe" wait </dev/null >/dev/null
-  start_program orvanta.exe
+  wine_run "$run/bench-driver.exe" wait >/dev/null
+  start_program "$role/orvanta.exe"
   local pid=$started
-  sleep "$warmup"
-  "$wine_bin/wine64" "$run/bench-driver.exe" print --count "$prints" --gap-ms 2500 --spread-ms 10 "$print" \
-    </dev/null >/dev/null
+  nap "$warmup"
+  wine_run "$run/bench-driver.exe" print --count "$prints" --gap-ms 2500 --spread-ms 10 "$print" >/dev/null
   # The last replies may wait behind the ones before.
-  sleep 5
+  nap 5
   stop_program "$pid"
   stop_program "$console"
-  local total victims
-  total=$("$wine_bin/wine64" reg query 'HKCU\Software\Skarvel\program' /v kills </dev/null 2>/dev/null |
-    tr -d '\r' | awk '$1 == "kills" { print $3 }')
-  # No kill counted, no file.
-  victims=$(cat "$run/skarvel.dll" 2>/dev/null | tr -d '\r' | awk -F= '$1 == "kills" { s += $2 - 1 } END { print s + 0 }')
-  echo "count $name printed $((prints * kills_per_print)) registry ${total:-0} skarvel $victims" \
+  # No kill counted: no value, no file.
+  local total="" victims=0
+  total=$(wine_run reg query 'HKCU\Software\Skarvel\program' /v kills 2>/dev/null |
+    tr -d '\r' | awk '$1 == "kills" { print $3 }') || true
+  [ ! -f "$run/$role/skarvel.dll" ] ||
+    victims=$(tr -d '\r' <"$run/$role/skarvel.dll" | awk -F= '$1 == "kills" { s += $2 - 1 } END { print s + 0 }')
+  echo "count $name $role printed $((prints * kills_per_print)) registry ${total:-0} skarvel $victims" \
     "typed $(awk -F'\t' 'index($2, "say ") == 1' "$typed" | wc -l)" \
-    "accepted $(wc -l <"$accepted")" >>"$results"
+    "accepted $(wc -l <"$accepted")" >>"$raw"
 }
 
-runs=$((pairs * 9))
-echo "process_bench: display $DISPLAY, $pairs pairs of $seconds s per condition, $count_seconds s per counting" \
-  "pattern; this takes about $(( (runs * (seconds + warmup + 2) + 3 * (count_seconds + warmup + 12) + 40) / 60 + 1 )) minutes"
-for pair in $(seq "$pairs"); do
-  run_case chatter "$pair" orvanta orvanta.exe
-  run_case chatter "$pair" floor bench-floor.exe
-  run_case chatter "$pair" orvanta-minimised --minimised orvanta.exe
-done
-for condition in quiet nogame kills; do
-  for pair in $(seq "$pairs"); do
-    run_case "$condition" "$pair" orvanta orvanta.exe
-    run_case "$condition" "$pair" floor bench-floor.exe
+# huge_line <role>: a 1 MB line without a line end, then a kill, on a console that keeps any length.
+huge_line() {
+  local role=$1
+  local transcript=$work/transcript-huge-$role.txt
+  forget_kills
+  start_program standin-console.exe --log-limit 0 --transcript "$(windows_path "$transcript")"
+  local console=$started
+  wine_run "$run/bench-driver.exe" wait >/dev/null
+  start_program "$role/orvanta.exe"
+  local pid=$started
+  nap "$warmup"
+  local t0 c0 t1 c1
+  t0=$(now); c0=$(cpu_ticks "$pid")
+  # Bounded even if the console itself stops answering the prints.
+  in_background timeout -k 5 "$((huge_give_up + 120))" "$wine_bin/wine64" "$run/bench-driver.exe" huge-line --bytes "$huge_bytes" --piece-bytes "$huge_piece_bytes" \
+    --give-up-ms "$((huge_give_up * 1000))" --probe-class Orvanta.Form1 --reply "$(windows_path "$transcript")" \
+    "$kill_line" </dev/null >"$work/huge-$role.txt" 2>>"$log" || true
+  t1=$(now); c1=$(cpu_ticks "$pid")
+  awk -v role="$role" -v w="$(awk -v a="$t0" -v b="$t1" 'BEGIN { print b - a }')" -v c="$((c1 - c0))" \
+    -v hz="$clk_tck" '$1 == "huge" { $1 = ""; printf "huge %s%s wall-s %.1f program-s %.2f\n", role, $0, w, c / hz }' \
+    "$work/huge-$role.txt" >>"$raw"
+  grep -q '^huge ' "$work/huge-$role.txt" || echo "huge $role failed" >>"$raw"
+  stop_program "$pid"
+  stop_program "$console"
+}
+
+# ---- the run ----
+
+load_before=$(cut -d' ' -f1-3 /proc/loadavg)
+started_run=$(date +%s)
+elapsed() { echo "$(( ($(date +%s) - started_run) / 60 )) min $(( ($(date +%s) - started_run) % 60 )) s in"; }
+# The six orders of the three, in turn: each program takes each place, and the baseline comes before the
+# candidate, as often as after it.
+orders=("floor baseline candidate" "baseline candidate floor" "candidate floor baseline"
+        "floor candidate baseline" "candidate baseline floor" "baseline floor candidate")
+for round in $(seq "$rounds"); do
+  echo "process_bench: round $round of $rounds, order: ${orders[$(( (round - 1) % 6 ))]}; $(elapsed)"
+  for condition in chat quiet no-console kills; do
+    position=0
+    for role in ${orders[$(( (round - 1) % 6 ))]}; do
+      position=$((position + 1))
+      run_case "$condition" "$role" "$round" "$position"
+      [ "$condition" != chat ] || [ "$role" = floor ] || run_case chat-minimised "$role" "$round" "$position"
+    done
   done
 done
 
-count_pattern alone "$kill_line" 1
-count_pattern kill-then-line "$kill_line\\n^1Mira ^7Sol^7: ^2nice one" 1
-count_pattern two-kills "$kill_line\\n^1Mira ^7Sol^7 was sabered by Exact Name^7" 2
+echo "process_bench: kill counting; $(elapsed)"
+count_pattern alone baseline "$kill_line" 1
+count_pattern alone candidate "$kill_line" 1
+count_pattern kill-then-line candidate "$kill_line\\n^1Mira ^7Sol^7: ^2nice one" 1
+count_pattern kill-then-line baseline "$kill_line\\n^1Mira ^7Sol^7: ^2nice one" 1
+count_pattern two-kills baseline "$kill_line\\n^1Mira ^7Sol^7 was sabered by Exact Name^7" 2
+count_pattern two-kills candidate "$kill_line\\n^1Mira ^7Sol^7 was sabered by Exact Name^7" 2
 
-# ---- what one change of a multi-line box costs, on a window of the driver's own ----
-"$wine_bin/wine64" "$run/bench-driver.exe" edit-cost </dev/null >>"$results"
+echo "process_bench: huge line; $(elapsed)"
+huge_line candidate
+huge_line baseline
 
 # ---- figures ----
 
+results=$work/results.txt
 {
-  echo "machine $(nproc) CPUs, $(lscpu | sed -n 's/^Model name: *//p' | head -n 1)"
-  echo "wine $("$wine_bin/wine64" --version)"
-  echo "date $(date -u '+%Y-%m-%d %H:%M UTC')"
-  echo "load $(cut -d' ' -f1-3 /proc/loadavg)"
-  echo "orvanta $(sha256sum "$run/orvanta.exe" | cut -c1-16) from ${orvanta_exe:-$build/bin/orvanta.exe}"
-  echo "command $command_line"
-} >>"$results"
-
-# Kill-to-reply time over every kill of orvanta's kill runs that got its reply before the next kill.
-cat "$work"/kills-orvanta-*.txt | awk '
-  $1 == "print" { n_all++; if ($4 == "none") { missing++; next } d[++n] = $4 - $2 }
-  function percentile(q) { return d[int(q * (n - 1) + 1.5)] }
-  END {
-    for (a = 2; a <= n; a++) { v = d[a]; b = a - 1; while (b >= 1 && d[b] > v) { d[b + 1] = d[b]; b-- } d[b + 1] = v }
-    printf "kill replies %d of %d, missing %d\n", n, n_all, missing
-    if (n > 0) printf "kill latency ms min %.1f p50 %.1f p90 %.1f p99 %.1f max %.1f\n",
-      d[1], percentile(0.5), percentile(0.9), percentile(0.99), d[n]
-  }' >>"$results"
-
-# Per pair: orvanta / floor; per condition the median over the pairs.
-awk '
-  function median(list, m,   i, j, t) {
-    for (i = 2; i <= m; i++) { t = list[i]; j = i - 1; while (j >= 1 && list[j] > t) { list[j + 1] = list[j]; j-- } list[j + 1] = t }
-    return (m % 2) ? list[(m + 1) / 2] : (list[m / 2] + list[m / 2 + 1]) / 2
-  }
-  $1 == "cpu" { split($2, p, "/"); v[p[1], p[2], $3] = $6; if (!((p[1]) in seen)) { seen[p[1]] = 1; order[++k] = p[1] }
-                if ($3 > pairs) pairs = $3 }
-  $1 == "count" { counts[++nc] = $0 }
-  END {
-    print "summary: % of one core per pair (orvanta/floor=ratio), medians over the pairs"
-    for (c = 1; c <= k; c++) {
-      for (variant = 1; variant <= 2; variant++) {
-        label = (variant == 1) ? "orvanta" : "orvanta-minimised"
-        if (!((order[c], label, 1) in v)) continue
-        line = ""; m = 0
-        for (i = 1; i <= pairs; i++) {
-          o = v[order[c], label, i]; f = v[order[c], "floor", i]
-          line = line sprintf(" %.2f/%.2f=%.2f", o, f, f > 0 ? o / f : 0)
-          r[++m] = f > 0 ? o / f : 0; os[m] = o; fs[m] = f
-        }
-        printf "  %-8s %-17s median orvanta %6.2f %% floor %5.2f %% ratio %6.2f |%s\n", order[c], label,
-          median(os, m), median(fs, m), median(r, m), line
+  echo "process_bench: $(date -u '+%Y-%m-%d %H:%M UTC'), $(( ($(date +%s) - started_run + 30) / 60 )) minutes in all"
+  echo "machine   $(nproc) CPUs, $(lscpu | sed -n 's/^Model name: *//p' | head -n 1), load before" \
+    "$load_before, after $(cut -d' ' -f1-3 /proc/loadavg)"
+  echo "wine      $("$wine_bin/wine64" --version </dev/null), Xvfb"
+  echo "baseline  $(sha256sum "$run/baseline/orvanta.exe" | cut -c1-16) $baseline_exe"
+  echo "candidate $(sha256sum "$run/candidate/orvanta.exe" | cut -c1-16) $candidate_exe"
+  echo "command   $command_line"
+  echo
+  awk -v rounds="$rounds" -v seconds="$seconds" -v count_seconds="$count_seconds" -v give_up="$huge_give_up" '
+    function sort(list, m,   i, j, t) {
+      for (i = 2; i <= m; i++) { t = list[i]; j = i - 1; while (j >= 1 && list[j] > t) { list[j + 1] = list[j]; j-- } list[j + 1] = t }
+    }
+    function median(list, m) { sort(list, m); return (m % 2) ? list[(m + 1) / 2] : (list[m / 2] + list[m / 2 + 1]) / 2 }
+    function percentile(list, m, q) { return list[int(q * (m - 1) + 1.5)] }
+    # The median over the rounds of a role'"'"'s % of a core (what: 1 program, 2 program + wineserver).
+    function share(c, role, what,   r, m, list) {
+      m = 0
+      for (r = 1; r <= rounds; r++) if ((c, role, r) in prog) list[++m] = value(c, role, r, what)
+      return m ? sprintf("%.2f", median(list, m)) : "-"
+    }
+    function value(c, role, r, what) { return 100 * (what == 1 ? prog[c, role, r] : prog[c, role, r] + srv[c, role, r]) / wall[c, role, r] }
+    # The median of the per-round ratios a / b, with their range.
+    function ratio(c, a, b, what,   r, m, list, fc, x, y) {
+      m = 0
+      for (r = 1; r <= rounds; r++) {
+        fc = (b == "floor" && c == "chat-minimised") ? "chat" : c
+        if (!((c, a, r) in prog) || !((fc, b, r) in prog)) continue
+        x = value(c, a, r, what); y = value(fc, b, r, what)
+        if (y > 0) list[++m] = x / y
+      }
+      if (!m) return "-"
+      med = median(list, m)
+      return sprintf("%.2f (%.2f-%.2f)", med, list[1], list[m])
+    }
+    function table(what, title,   i, c) {
+      print title
+      printf "  %-22s %8s %9s %10s   %-20s %-20s %s\n", "condition", "floor", "baseline", "candidate",
+        "baseline/floor", "candidate/floor", "candidate/baseline"
+      for (i = 1; i <= 5; i++) {
+        c = conditions[i]
+        printf "  %-22s %8s %9s %10s   %-20s %-20s %s\n", names[c], share(c == "chat-minimised" ? "chat" : c, "floor", what),
+          share(c, "baseline", what), share(c, "candidate", what), ratio(c, "baseline", "floor", what),
+          ratio(c, "candidate", "floor", what), ratio(c, "candidate", "baseline", what)
       }
     }
-    for (i = 1; i <= nc; i++) print "  " counts[i]
-  }' "$results" >"$work/summary.txt"
-grep '^kill ' "$results" >>"$work/summary.txt"
-cat "$results" "$work/summary.txt"
+    BEGIN {
+      split("chat chat-minimised quiet no-console kills", conditions, " ")
+      names["chat"] = "chat 20/s, shown"; names["chat-minimised"] = "chat 20/s, minimised"
+      names["quiet"] = "console quiet"; names["no-console"] = "no console"; names["kills"] = "a kill line a second"
+    }
+    $1 == "cpu" { wall[$2, $3, $4] = $6; prog[$2, $3, $4] = $7; srv[$2, $3, $4] = $8 }
+    $1 == "reply" { asked[$2]++; if ($4 == "none") missed[$2]++; else latency[$2, ++answered[$2]] = $4 }
+    $1 == "count" { counts[++nc] = $0 }
+    $1 == "huge" { huge[++nh] = $0 }
+    END {
+      printf "CPU, %% of one core: medians over %d rounds of %d s; ratios: the median of the per-round ratios, (lowest-highest)\n", rounds, seconds
+      print  "against the same round'"'"'s run (the floor of chat minimised is the chat floor)."
+      table(1, "\nthe program'"'"'s own process")
+      table(2, "\nthe program + the wineserver over the same seconds")
+      print "\nkill to reply, kills once a second, every round (replies taken in order, oldest kill first: a wait in a reply queue counts)"
+      for (i = 1; i <= 2; i++) {
+        role = (i == 1) ? "baseline" : "candidate"; m = answered[role] + 0
+        for (j = 1; j <= m; j++) list[j] = latency[role, j]
+        sort(list, m)
+        printf "  %-9s answered %d of %d", role, m, asked[role] + 0
+        if (m) printf ", p50 %.1f ms, p99 %.1f ms (min %.1f, max %.1f)", percentile(list, m, 0.5), percentile(list, m, 0.99), list[1], list[m]
+        printf "\n"
+      }
+      printf "\nkill counting: chat 20 lines/s, a kill print every 2.5 s for %d s, the server with flood protection\n", count_seconds
+      printf "  %-15s %-9s %7s %8s %7s %6s %8s\n", "pattern", "build", "printed", "registry", "skarvel", "typed", "accepted"
+      for (i = 1; i <= nc; i++) {
+        split(counts[i], f, " ")
+        printf "  %-15s %-9s %7s %8s %7s %6s %8s\n", f[2], f[3], f[5], f[7], f[9], f[11], f[13]
+      }
+      printf "\nhuge line: 1 MB without a line end, then a kill (given up %d s after the kill); WM_NULL probes of the window\n", give_up
+      printf "  %-9s %9s %-16s %7s %-26s %11s\n", "build", "printed", "kill answered", "probes", "longest unanswered probe", "program CPU"
+      for (i = 1; i <= nh; i++) {
+        n = split(huge[i], f, " ")
+        if (f[3] == "failed") { printf "  %-9s did not run (see huge-%s.txt)\n", f[2], f[2]; continue }
+        for (j = 3; j < n; j += 2) h[f[j]] = f[j + 1]
+        answer = (h["reply-ms"] == "none") ? sprintf("no, in %d s", give_up) : sprintf("after %.2f s", h["reply-ms"] / 1000)
+        longest = sprintf("%.2f s", h["longest-unanswered-ms"] / 1000)
+        if (h["open-ms"] > h["longest-unanswered-ms"]) longest = sprintf("%.2f s, still open", h["open-ms"] / 1000)
+        printf "  %-9s %7.1f s %-16s %7d %-26s %6.2f s in %.0f s\n", f[2], h["print-ms"] / 1000, answer, h["probes"], longest,
+          h["program-s"], h["wall-s"]
+      }
+    }' "$raw"
+} >"$results"
+cat "$results"
+{
+  echo
+  echo "raw: cpu <condition> <role> <round> <place in the round> <wall s> <program CPU s> <wineserver CPU s>;"
+  echo "reply <role> <round> <kill to reply ms | none>; count ...; huge ..."
+  cat "$raw"
+} >>"$results"
+echo "process_bench: summary and raw lines in $results"
+exit
+}

@@ -10,9 +10,13 @@
 //   milliseconds, the gap lengthened by 0 to spread-1 milliseconds in turn so that
 //   the lines keep no fixed phase against a 10 ms timer, and prints
 //   "print <at>" for each: the performance counter in milliseconds once the line
-//   is in the log. With --reply it then watches the stand-in's transcript (which
-//   the console writes as each command arrives) for the next "say " command until
-//   the next line is due, and adds " reply <at>" (or " reply none").
+//   is in the log. With --reply it watches the stand-in's transcript (which the
+//   console writes as each command arrives) for "say " commands meanwhile and
+//   takes them, in order, as the replies to the lines, oldest unanswered first, so
+//   that a program that holds replies back in a queue is timed with the wait
+//   included; after the last line it waits up to 5 s more for the replies still
+//   due. Each line's output then ends in " reply <at>" (or " reply none"), all of
+//   them printed at the end.
 // bench-driver mark [--count <n>]
 //   types the command "bench-mark" into the console's input line n times (5 by
 //   default) and prints "mark <before> <after>" for each: the counter just before
@@ -20,6 +24,18 @@
 //   gives each mark on the console's own clock, the marks bound the offset
 //   between the two clocks, and marks taken before and after a run show whether
 //   the clocks keep step.
+// bench-driver huge-line --bytes <n> --piece-bytes <n> --give-up-ms <ms> --probe-class <class>
+//                         --reply <transcript> <line>
+//   prints one line of n bytes of chat text without a line end, in prints of
+//   piece-bytes each (a backslash at the end of the print box leaves the console's
+//   line unended), then a line break and <line>, and waits up to give-up ms after
+//   that for the next "say " command in the transcript. Meanwhile a thread of its
+//   own sends WM_NULL to the top-level window of that class, one probe after the
+//   other, 20 ms apart. Prints "huge bytes <n> prints <n> print-ms <ms> reply-ms
+//   <ms or none> probes <n> longest-unanswered-ms <ms> open-ms <ms>": how long the
+//   prints took, the reply's time after <line> was printed, the probes answered,
+//   the longest stretch from a probe's send to its answer, and how long the probe
+//   still unanswered at the end had been waiting (0 when none was).
 // bench-driver edit-cost [--count <n>]
 //   no console needed: on a visible window of its own it changes a read-only
 //   multi-line box n times (100 by default), one change every 5 ms with the
@@ -34,11 +50,15 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -146,6 +166,99 @@ class TranscriptTail {
   std::string pending_;
 };
 
+// ---- whether a window keeps answering while its console holds a huge line ----
+
+// Probes a window from a thread of its own, so that a probe the window leaves
+// unanswered never holds up the caller. SendMessageTimeoutA's timeout is not
+// honoured under Wine, and a probe that fails returns at once where it is: a
+// stretch runs from the send of the first probe not answered to the next answer.
+class WindowProbe {
+ public:
+  struct Result {
+    unsigned long answered = 0;
+    double longestMs = 0;
+    double openMs = 0;
+  };
+
+  explicit WindowProbe(HWND window) : state_(std::make_shared<State>()) { state_->window = window; }
+
+  // The thread shares the state, as it may still be inside a send when the probe
+  // is gone: the process ends it on exit.
+  bool start() {
+    auto* shared = new std::shared_ptr<State>(state_);
+    HANDLE thread = CreateThread(nullptr, 0, run, shared, 0, nullptr);
+    if (!thread) {
+      delete shared;
+      return false;
+    }
+    CloseHandle(thread);
+    return true;
+  }
+
+  Result stop() {
+    const std::lock_guard<std::mutex> hold(state_->lock);
+    state_->stopping = true;
+    Result result = state_->result;
+    if (state_->unansweredSinceMs >= 0) result.openMs = counterMs() - state_->unansweredSinceMs;
+    return result;
+  }
+
+ private:
+  static constexpr UINT kTimeoutMs = 1000;
+  static constexpr DWORD kGapMs = 20;
+
+  struct State {
+    HWND window = nullptr;
+    std::mutex lock;
+    bool stopping = false;
+    double unansweredSinceMs = -1;
+    Result result;
+  };
+
+  static DWORD WINAPI run(void* shared) {
+    const std::unique_ptr<std::shared_ptr<State>> owned(static_cast<std::shared_ptr<State>*>(shared));
+    State& state = **owned;
+    for (;;) {
+      {
+        const std::lock_guard<std::mutex> hold(state.lock);
+        if (state.stopping) return 0;
+        if (state.unansweredSinceMs < 0) state.unansweredSinceMs = counterMs();
+      }
+      DWORD_PTR ignored = 0;
+      const bool answered = SendMessageTimeoutA(state.window, WM_NULL, 0, 0, SMTO_NORMAL, kTimeoutMs, &ignored) != 0;
+      {
+        const std::lock_guard<std::mutex> hold(state.lock);
+        if (answered && !state.stopping) {
+          ++state.result.answered;
+          state.result.longestMs = std::max(state.result.longestMs, counterMs() - state.unansweredSinceMs);
+          state.unansweredSinceMs = -1;
+        }
+      }
+      Sleep(kGapMs);
+    }
+  }
+
+  std::shared_ptr<State> state_;
+};
+
+HWND findTopLevel(const std::string& className) {
+  const DWORD started = GetTickCount();
+  for (;;) {
+    if (HWND window = FindWindowA(className.c_str(), nullptr)) return window;
+    if (GetTickCount() - started > kConsoleWaitMs) return nullptr;
+    Sleep(20);
+  }
+}
+
+// Chat text without a line break, as a game might print it with its line end still to come.
+std::string unendedPiece(std::size_t bytes) {
+  static const std::string words = "the talk about the bridge duel goes on and on ";
+  std::string piece;
+  piece.reserve(bytes + 1);
+  while (piece.size() < bytes) piece.append(words, 0, std::min(words.size(), bytes - piece.size()));
+  return piece + "\\";
+}
+
 // ---- the cost of a text change in a multi-line box ----
 
 double processCpuMs() {
@@ -245,6 +358,8 @@ int usage() {
                "usage: bench-driver wait\n"
                "       bench-driver print --count <n> --gap-ms <ms> [--spread-ms <ms>] [--reply <transcript>] <line>\n"
                "       bench-driver mark [--count <n>]\n"
+               "       bench-driver huge-line --bytes <n> --piece-bytes <n> --give-up-ms <ms> --probe-class <class>\n"
+               "                              --reply <transcript> <line>\n"
                "       bench-driver edit-cost [--count <n>]\n");
   return 2;
 }
@@ -256,6 +371,10 @@ struct Arguments {
   unsigned long spreadMs = 1;
   std::string transcript;
   std::string line;
+  unsigned long bytes = 0;
+  unsigned long pieceBytes = 0;
+  unsigned long giveUpMs = 0;
+  std::string probeClass;
 };
 
 bool parse(int argc, char** argv, Arguments& args) {
@@ -263,6 +382,8 @@ bool parse(int argc, char** argv, Arguments& args) {
   args.mode = argv[1];
   if (args.mode == "mark") args.count = 5;
   if (args.mode == "edit-cost") args.count = 100;
+  const bool huge = args.mode == "huge-line";
+  const bool printsLines = args.mode == "print" || huge;
   for (int i = 2; i < argc; ++i) {
     const bool hasValue = i + 1 < argc;
     const char* option = argv[i];
@@ -272,9 +393,17 @@ bool parse(int argc, char** argv, Arguments& args) {
       args.gapMs = std::strtoul(argv[++i], nullptr, 10);
     } else if (args.mode == "print" && std::strcmp(option, "--spread-ms") == 0 && hasValue) {
       args.spreadMs = std::strtoul(argv[++i], nullptr, 10);
-    } else if (args.mode == "print" && std::strcmp(option, "--reply") == 0 && hasValue) {
+    } else if (printsLines && std::strcmp(option, "--reply") == 0 && hasValue) {
       args.transcript = argv[++i];
-    } else if (args.mode == "print" && args.line.empty() && i + 1 == argc) {
+    } else if (huge && std::strcmp(option, "--bytes") == 0 && hasValue) {
+      args.bytes = std::strtoul(argv[++i], nullptr, 10);
+    } else if (huge && std::strcmp(option, "--piece-bytes") == 0 && hasValue) {
+      args.pieceBytes = std::strtoul(argv[++i], nullptr, 10);
+    } else if (huge && std::strcmp(option, "--give-up-ms") == 0 && hasValue) {
+      args.giveUpMs = std::strtoul(argv[++i], nullptr, 10);
+    } else if (huge && std::strcmp(option, "--probe-class") == 0 && hasValue) {
+      args.probeClass = argv[++i];
+    } else if (printsLines && args.line.empty() && i + 1 == argc) {
       args.line = option;
     } else {
       return false;
@@ -282,6 +411,10 @@ bool parse(int argc, char** argv, Arguments& args) {
   }
   if (args.mode == "wait") return argc == 2;
   if (args.mode == "mark" || args.mode == "edit-cost") return args.count > 0;
+  if (huge) {
+    return args.bytes > 0 && args.pieceBytes > 0 && args.giveUpMs > 0 && !args.probeClass.empty() &&
+           !args.transcript.empty() && !args.line.empty();
+  }
   return args.mode == "print" && args.count > 0 && args.spreadMs > 0 && !args.line.empty();
 }
 
@@ -296,34 +429,93 @@ void mark(const ConsoleControls& console, unsigned long count) {
   }
 }
 
+// The transcript from its current end on, or none when there is no such file.
+bool openTranscript(const std::string& path, std::optional<TranscriptTail>& transcript) {
+  transcript.emplace(path);
+  if (!transcript->isOpen()) {
+    std::fprintf(stderr, "bench-driver: cannot read %s\n", path.c_str());
+    return false;
+  }
+  transcript->skipToEnd();
+  return true;
+}
+
+constexpr double kLastRepliesWaitMs = 5000;
+
 int print(const ConsoleControls& console, const Arguments& args) {
   std::optional<TranscriptTail> transcript;
-  if (!args.transcript.empty()) {
-    transcript.emplace(args.transcript);
-    if (!transcript->isOpen()) {
-      std::fprintf(stderr, "bench-driver: cannot read %s\n", args.transcript.c_str());
-      return 1;
+  if (!args.transcript.empty() && !openTranscript(args.transcript, transcript)) return 1;
+  std::vector<double> printedAt;
+  std::vector<double> repliedAt;
+  // Replies seen before the deadline go to the oldest lines still unanswered; one with no line waiting is not
+  // a reply to any of them.
+  const auto takeReplies = [&](double deadlineMs) {
+    while (const std::optional<double> reply = transcript->awaitCommand("say ", deadlineMs)) {
+      if (repliedAt.size() < printedAt.size()) repliedAt.push_back(*reply);
     }
-    transcript->skipToEnd();
-  }
+  };
   double due = counterMs();
   for (unsigned long i = 0; i < args.count; ++i) {
+    if (transcript) takeReplies(due);
     sleepUntil(due);
     due += static_cast<double>(args.gapMs + (i * 7) % args.spreadMs);
     setLine(console.printBox, args.line);
     pressEnter(console.printBox);
-    std::printf("print %.3f", counterMs());
-    if (transcript) {
-      // The reply must come before the next line is printed, or it counts as none.
-      if (const std::optional<double> reply = transcript->awaitCommand("say ", due - 1)) {
-        std::printf(" reply %.3f", *reply);
-      } else {
-        std::printf(" reply none");
-      }
+    printedAt.push_back(counterMs());
+    if (!transcript) {
+      std::printf("print %.3f\n", printedAt.back());
+      std::fflush(stdout);
     }
-    std::printf("\n");
-    std::fflush(stdout);
   }
+  if (!transcript) return 0;
+  const double lastWait = counterMs() + kLastRepliesWaitMs;
+  while (repliedAt.size() < printedAt.size()) {
+    const std::optional<double> reply = transcript->awaitCommand("say ", lastWait);
+    if (!reply) break;
+    repliedAt.push_back(*reply);
+  }
+  for (std::size_t i = 0; i < printedAt.size(); ++i) {
+    if (i < repliedAt.size()) {
+      std::printf("print %.3f reply %.3f\n", printedAt[i], repliedAt[i]);
+    } else {
+      std::printf("print %.3f reply none\n", printedAt[i]);
+    }
+  }
+  return 0;
+}
+
+int hugeLine(const ConsoleControls& console, const Arguments& args) {
+  std::optional<TranscriptTail> transcript;
+  if (!openTranscript(args.transcript, transcript)) return 1;
+  const HWND window = findTopLevel(args.probeClass);
+  if (!window) {
+    std::fprintf(stderr, "bench-driver: no window of class %s\n", args.probeClass.c_str());
+    return 1;
+  }
+  WindowProbe probe(window);
+  if (!probe.start()) return 1;
+  const double started = counterMs();
+  unsigned long prints = 0;
+  for (unsigned long printed = 0; printed < args.bytes; printed += args.pieceBytes, ++prints) {
+    setLine(console.printBox, unendedPiece(std::min(args.pieceBytes, args.bytes - printed)));
+    pressEnter(console.printBox);
+  }
+  const double printMs = counterMs() - started;
+  setLine(console.printBox, "\\n" + args.line);
+  pressEnter(console.printBox);
+  const double lineAt = counterMs();
+  const std::optional<double> reply =
+      transcript->awaitCommand("say ", lineAt + static_cast<double>(args.giveUpMs));
+  const WindowProbe::Result probed = probe.stop();
+  std::printf("huge bytes %lu prints %lu print-ms %.1f reply-ms ", args.bytes, prints, printMs);
+  if (reply) {
+    std::printf("%.1f", *reply - lineAt);
+  } else {
+    std::printf("none");
+  }
+  std::printf(" probes %lu longest-unanswered-ms %.1f open-ms %.1f\n", probed.answered, probed.longestMs,
+              probed.openMs);
+  std::fflush(stdout);
   return 0;
 }
 
@@ -340,5 +532,6 @@ int main(int argc, char** argv) {
   }
   if (args.mode == "mark") mark(console, args.count);
   if (args.mode == "print") return print(console, args);
+  if (args.mode == "huge-line") return hugeLine(console, args);
   return 0;
 }
