@@ -38,6 +38,13 @@ void unregisterDialogWindow(HWND window) {
 }
 
 void dispatchWindowMessage(MSG& message) {
+  // Timer ticks and repaints are most of the traffic and never keys or focus
+  // moves: they go straight to their window, without the look-up of its root
+  // window and the dialog manager, each a round trip to the Wine server.
+  if (message.message == WM_TIMER || message.message == WM_PAINT) {
+    DispatchMessageA(&message);
+    return;
+  }
   HWND root = message.hwnd ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
   DialogWindow* dialog = root ? dialogFor(root) : nullptr;
   if (!dialog) {
@@ -49,9 +56,6 @@ void dispatchWindowMessage(MSG& message) {
     TranslateMessage(&message);
     DispatchMessageA(&message);
   }
-  // Timer ticks and repaints never move the focus, and they are most of the
-  // traffic: only other messages can change which button looks like the default.
-  if (message.message == WM_TIMER || message.message == WM_PAINT) return;
   // The window may have gone while the message was handled (the Options dialog closed).
   if (DialogWindow* still = dialogFor(root)) still->afterMessage();
 }
