@@ -38,9 +38,9 @@ ConsoleWindow::ConsoleWindow(const StandinOptions& options, GameScript script)
       transcript_(options.transcriptPath),
       budget_(options.logLimit),
       started_(std::chrono::steady_clock::now()),
-      nextChatTimer_(kFirstChatTimer),
       floodProtection_(options.floodProtect),
-      accepted_(options.acceptedPath) {
+      accepted_(options.acceptedPath),
+      nextChatTimer_(kFirstChatTimer) {
   if (!options_.transcriptPath.empty() && !transcript_.isOpen()) {
     options_.problems.push_back("cannot write the transcript " + options_.transcriptPath);
   }
