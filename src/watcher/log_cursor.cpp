@@ -1,5 +1,6 @@
 #include "watcher/log_cursor.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "watcher/log_lines.h"
@@ -11,6 +12,7 @@ std::vector<LogLine> LogCursor::take(WindowHandle window, std::string_view text)
     window_ = window;
     uncertainRemoval_.reset();
     log_.update(text);
+    ++revision_;
     const std::optional<std::string_view> newest = newestCompleteLine(log_.text());
     examined_ = newest ? static_cast<std::size_t>(newest->data() - log_.text().data()) : 0;
     return linesFrom(examined_);
@@ -18,15 +20,16 @@ std::vector<LogLine> LogCursor::take(WindowHandle window, std::string_view text)
   settleUncertainRemoval(text);
   // The same console with a log that is not the last one grown: the game began
   // it afresh, and all of it is news.
-  if (log_.update(text) == MaskedLog::Change::Replaced) examined_ = 0;
+  const MaskedLog::Change change = log_.update(text);
+  if (change != MaskedLog::Change::None) ++revision_;
+  if (change == MaskedLog::Change::Replaced) examined_ = 0;
   return linesFrom(examined_);
 }
 
 void LogCursor::removalTried(std::size_t length, RemovalOutcome outcome) {
   switch (outcome) {
     case RemovalOutcome::Removed:
-      log_.dropFront(length);
-      examined_ -= length;
+      dropExamined(length);
       break;
     case RemovalOutcome::Unknown:
       uncertainRemoval_ = length;
@@ -43,11 +46,14 @@ void LogCursor::settleUncertainRemoval(std::string_view text) {
   // The game only ever adds at the end, so a log that still begins with all of
   // the last read kept its front.
   if (text.starts_with(known)) return;
-  if (text.starts_with(known.substr(length))) {
-    log_.dropFront(length);
-    examined_ -= length;
-  }
+  if (text.starts_with(known.substr(length))) dropExamined(length);
   // Neither: the game replaced its log meanwhile, which the update finds.
+}
+
+void LogCursor::dropExamined(std::size_t length) {
+  log_.dropFront(length);
+  examined_ -= length;
+  ++revision_;
 }
 
 std::vector<LogLine> LogCursor::linesFrom(std::size_t start) {
@@ -60,7 +66,7 @@ std::vector<LogLine> LogCursor::linesFrom(std::size_t start) {
     lines.push_back(LogLine{masked.substr(start, lineEnd - start), raw.substr(start, lineEnd - start)});
     start = lineEnd + 2;
   }
-  examined_ = end > examined_ ? end : examined_;
+  examined_ = std::max(end, examined_);
   return lines;
 }
 

@@ -5,6 +5,7 @@
 // when a read or a removal does not get an answer.
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -29,8 +30,10 @@ class LogCursor {
   // before the program was watching is history, not news.
   std::vector<LogLine> take(WindowHandle window, std::string_view text);
 
-  // The log as last read, masked.
+  // The log as last read, masked, and a count that changes whenever that text
+  // does, so that whoever shows it need not compare it to know.
   const std::string& text() const { return log_.text(); }
+  std::uint64_t revision() const { return revision_; }
   // How much of the front of the log has been examined, up to a line's end.
   std::size_t examined() const { return examined_; }
   // Whether a removal's outcome is still to be told by the next read.
@@ -40,10 +43,12 @@ class LogCursor {
 
  private:
   void settleUncertainRemoval(std::string_view text);
+  void dropExamined(std::size_t length);
   std::vector<LogLine> linesFrom(std::size_t start);
 
   MaskedLog log_;
   std::size_t examined_ = 0;
+  std::uint64_t revision_ = 0;
   std::optional<WindowHandle> window_;
   std::optional<std::size_t> uncertainRemoval_;
 };

@@ -13,14 +13,19 @@ std::size_t tailStart(std::string_view log) {
 
 }  // namespace
 
-void LogDisplay::show(std::uint64_t now, std::string_view log, std::string_view currentLine) {
+void LogDisplay::show(std::uint64_t now, std::string_view log, std::uint64_t logRevision,
+                      std::string_view currentLine) {
   if (window_.minimised()) return;
   const std::string_view line = currentLine.substr(0, kLineShownMost);
-  const bool logShown = showsAllOf(log);
+  if (logRevision != shownRevision_ && showsAllOf(log)) shownRevision_ = logRevision;
+  const bool logShown = logRevision == shownRevision_;
   if (logShown && line == shownLine_) return;
   if (lastRefresh_ && now - *lastRefresh_ < kDisplayRefreshMs) return;
   lastRefresh_ = now;
-  if (!logShown) refreshLog(log);
+  if (!logShown) {
+    refreshLog(log);
+    shownRevision_ = logRevision;
+  }
   if (line != shownLine_) {
     shownLine_ = std::string(line);
     window_.setText(Field::Text2, shownLine_);

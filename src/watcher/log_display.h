@@ -28,8 +28,9 @@ class LogDisplay {
  public:
   explicit LogDisplay(WindowText& window) : window_(window) {}
 
-  // The log and the current line as they stand at now.
-  void show(std::uint64_t now, std::string_view log, std::string_view currentLine);
+  // The log and the current line as they stand at now. logRevision changes
+  // whenever the log's text does, so an unchanged log costs no comparison.
+  void show(std::uint64_t now, std::string_view log, std::uint64_t logRevision, std::string_view currentLine);
 
  private:
   bool showsAllOf(std::string_view log) const;
@@ -38,6 +39,7 @@ class LogDisplay {
   WindowText& window_;
   std::string shownLog_;       // what Text1 holds
   std::size_t shownFrom_ = 0;  // where in the log that begins
+  std::uint64_t shownRevision_ = 0;  // the log's revision that Text1 shows
   std::string shownLine_;      // what Text2 holds
   std::optional<std::uint64_t> lastRefresh_;
 };

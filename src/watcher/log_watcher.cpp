@@ -18,21 +18,22 @@ void LogWatcher::tick() {
   // Replies first: the display can wait, the chat can't.
   attempt([&] { replies_.typeDue(now, s_.console); });
   attempt([&] { removeExamined(); });
-  attempt([&] { display_.show(now, cursor_.text(), currentLine_); });
+  attempt([&] { display_.show(now, cursor_.text(), cursor_.revision(), currentLine_); });
 }
 
 void LogWatcher::examine(const std::vector<LogLine>& lines, std::uint64_t now) {
   if (lines.empty()) return;
   std::string name = s_.window.text(Field::Text3);
+  // Text2 shows the newest line, or nothing once that line has been answered.
+  currentLine_ = std::string(lines.back().masked);
   for (const LogLine& line : lines) {
-    currentLine_ = std::string(line.masked);
     // What the program typed comes back from the console; it is no news.
     if (s_.console.typed().takeEcho(line.raw, name)) continue;
     const Rule rule = matchRule(line.masked, name);
     if (rule == Rule::None) continue;
     attempt([&] { answer(rule, line.masked, now); });
     removalDue_ = true;
-    currentLine_.clear();
+    if (&line == &lines.back()) currentLine_.clear();
     // The name echo may have given the user a new name for the lines after it.
     if (rule == Rule::NameEcho) attempt([&] { name = s_.window.text(Field::Text3); });
   }

@@ -84,8 +84,7 @@ TEST_F(UnwritableFolderTest, TheCountsGoOnInThePerUserCopyAndTheRepliesShowThem)
     EXPECT_EQ(console.commands().at(i), kills[i].reply);
     // The program empties the log of the answered line; the reply's echo and chat line come after it.
     const std::string typed = console.commands().at(i);
-    const std::string left = StandinConsole::echoLineOf(typed) + "\r\n" + console.chatLineOf(typed) + "\r\n";
-    ASSERT_TRUE(waitUntil([&] { return console.log() == left; })) << console.log();
+    ASSERT_TRUE(waitUntil([&] { return console.log() == console.logAfterReply(typed); })) << console.log();
   }
 
   EXPECT_EQ(readFile(folder_.perUserCopy("skarvel.dll")).text, "[Bob]\r\nkills=5\r\n[Ann]\r\nkills=2\r\n");

@@ -75,8 +75,7 @@ class WatcherTest : public ::testing::Test {
     const std::string typed = console.commands().at(commandCount - 1);
     EXPECT_EQ(typed, reply);
     const std::string chat = console.chatLineOf(typed);
-    const std::string echo = StandinConsole::echoLineOf(typed);
-    EXPECT_TRUE(waitUntil([&] { return console.log() == echo + "\r\n" + chat + "\r\n"; }))
+    EXPECT_TRUE(waitUntil([&] { return console.log() == console.logAfterReply(typed); }))
         << "the log was not emptied of the answered line: " << console.log();
     EXPECT_TRUE(waitUntil([&] { return shown(textId(2)) == chat; })) << shown(textId(2));
   }

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "support/fakes.h"
 
@@ -15,68 +17,81 @@ class LogDisplayTest : public ::testing::Test {
  protected:
   int text1Changes() { return window.setCount[Field::Text1] + window.appendCount[Field::Text1]; }
 
+  // As the watcher shows it: with a revision that changes whenever the log does.
+  void show(std::uint64_t at, std::string_view shown, std::string_view line) {
+    if (shown != lastLog_) {
+      lastLog_ = std::string(shown);
+      ++revision_;
+    }
+    display.show(at, shown, revision_, line);
+  }
+
   FakeWindow window;
   LogDisplay display{window};
   std::string log;
+
+ private:
+  std::string lastLog_;
+  std::uint64_t revision_ = 0;
 };
 
 TEST_F(LogDisplayTest, ALineAfterAQuietSpellShowsAtOnceAndABurstWithinTheRefreshPeriod) {
   log = "A\r\n";
-  display.show(1000, log, "A");
+  show(1000, log, "A");
   EXPECT_EQ(window.text(Field::Text1), "A\r\n");
   EXPECT_EQ(window.text(Field::Text2), "A");
 
   // A burst: nothing more until the period is over, then all of it in one append.
   for (std::uint64_t at = 1010; at < 1000 + kDisplayRefreshMs; at += 10) {
     log += "B" + std::to_string(at) + "\r\n";
-    display.show(at, log, "B");
+    show(at, log, "B");
   }
   EXPECT_EQ(text1Changes(), 1);
-  display.show(1000 + kDisplayRefreshMs, log, "B");
+  show(1000 + kDisplayRefreshMs, log, "B");
   EXPECT_EQ(window.text(Field::Text1), log);
   EXPECT_EQ(window.text(Field::Text2), "B");
   EXPECT_EQ(window.appendCount[Field::Text1], 2);
 
   // Nothing new: nothing touched, however often asked.
-  display.show(5000, log, "B");
+  show(5000, log, "B");
   EXPECT_EQ(text1Changes(), 2);
   EXPECT_EQ(window.setCount[Field::Text2], 2);
   // A line after the quiet spell shows at once.
   log += "C\r\n";
-  display.show(5010, log, "C");
+  show(5010, log, "C");
   EXPECT_EQ(window.text(Field::Text1), log);
 }
 
 TEST_F(LogDisplayTest, AMinimisedWindowIsNotTouchedAndCatchesUpInOneRefresh) {
-  display.show(0, "A\r\n", "A");
+  show(0, "A\r\n", "A");
   window.isMinimised = true;
   log = "A\r\n";
   for (std::uint64_t at = 1000; at < 3000; at += 10) {
     log += "x\r\n";
-    display.show(at, log, "x");
+    show(at, log, "x");
   }
   EXPECT_EQ(text1Changes(), 1);
   window.isMinimised = false;
-  display.show(3000, log, "x");
+  show(3000, log, "x");
   EXPECT_EQ(text1Changes(), 2);
   EXPECT_EQ(window.text(Field::Text1), log);
   EXPECT_EQ(window.text(Field::Text2), "x");
 }
 
 TEST_F(LogDisplayTest, TextOneIsRewrittenOnlyWhenTheLogDidNotJustGrow) {
-  display.show(0, "A\r\nB\r\n", "B");
-  display.show(1000, "A\r\nB\r\nC\r\n", "C");
+  show(0, "A\r\nB\r\n", "B");
+  show(1000, "A\r\nB\r\nC\r\n", "C");
   EXPECT_EQ(window.setCount[Field::Text1], 0);
   EXPECT_EQ(window.appendCount[Field::Text1], 2);
   // The front was removed: the box gets the log as it now is.
-  display.show(2000, "C\r\nD\r\n", "D");
+  show(2000, "C\r\nD\r\n", "D");
   EXPECT_EQ(window.setCount[Field::Text1], 1);
   EXPECT_EQ(window.text(Field::Text1), "C\r\nD\r\n");
 }
 
 TEST_F(LogDisplayTest, AHugeLogShowsOnlyItsEndAndAHugeLineOnlyItsStart) {
   log = std::string(kLogShownMost, 'a') + "\r\nlast line\r\n";
-  display.show(0, log, std::string(2 * kLineShownMost, 'b'));
+  show(0, log, std::string(2 * kLineShownMost, 'b'));
   const std::string shown = window.text(Field::Text1);
   EXPECT_LE(shown.size(), kLogShownAfterCut);
   EXPECT_EQ(shown, "last line\r\n");
@@ -84,13 +99,13 @@ TEST_F(LogDisplayTest, AHugeLogShowsOnlyItsEndAndAHugeLineOnlyItsStart) {
 
   // One line without an end, however long: a box can always wrap what it is given.
   const std::string oneLine(4 * kLogShownMost, 'c');
-  display.show(1000, oneLine, "");
+  show(1000, oneLine, "");
   EXPECT_EQ(window.text(Field::Text1), oneLine.substr(oneLine.size() - kLogShownAfterCut));
   // It grows by appends until the box holds the most it may, then it is cut again.
   std::string growing = oneLine;
   for (std::uint64_t at = 2000; at < 60000; at += 1000) {
     growing += std::string(1000, 'd');
-    display.show(at, growing, "");
+    show(at, growing, "");
     EXPECT_TRUE(growing.ends_with(window.text(Field::Text1)));
     EXPECT_LE(window.text(Field::Text1).size(), kLogShownMost);
   }
