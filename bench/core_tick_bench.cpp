@@ -16,7 +16,7 @@
 #include "support/simulated_console.h"
 #include "watcher/kill_stats.h"
 #include "watcher/log_cursor.h"
-#include "watcher/log_lines.h"
+#include "console/log_lines.h"
 #include "watcher/log_watcher.h"
 #include "watcher/login_mask.h"
 #include "watcher/rules.h"

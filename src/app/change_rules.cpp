@@ -1,7 +1,7 @@
 #include "app/change_rules.h"
 
-#include "app/numbers.h"
-#include "app/settings_keys.h"
+#include "vocabulary/numbers.h"
+#include "vocabulary/settings_keys.h"
 
 namespace orvanta {
 namespace {

@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 
-#include "app/poll_timer.h"
-#include "app/settings_store.h"
-#include "ui/window_text.h"
+#include "vocabulary/poll_timer.h"
+#include "vocabulary/settings_store.h"
+#include "vocabulary/window_text.h"
 
 namespace orvanta {
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "app/numbers.h"
-#include "app/resume_on_error.h"
-#include "app/settings_keys.h"
+#include "vocabulary/numbers.h"
+#include "vocabulary/resume_on_error.h"
+#include "vocabulary/settings_keys.h"
 
 namespace orvanta {
 namespace {

@@ -1,10 +1,10 @@
 #pragma once
 // The start-up sequence that runs before the main window is first shown.
 
-#include "app/poll_timer.h"
+#include "vocabulary/poll_timer.h"
 #include "app/process_host.h"
-#include "app/settings_store.h"
-#include "ui/window_text.h"
+#include "vocabulary/settings_store.h"
+#include "vocabulary/window_text.h"
 
 namespace orvanta {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/clock.h"
+#include "vocabulary/clock.h"
 
 namespace orvanta {
 

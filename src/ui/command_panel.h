@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "console/console_bridge.h"
-#include "ui/window_text.h"
+#include "vocabulary/window_text.h"
 
 namespace orvanta {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "watcher/log_lines.h"
+#include "console/log_lines.h"
 
 namespace orvanta {
 

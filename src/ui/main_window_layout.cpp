@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "app/settings_keys.h"
+#include "vocabulary/settings_keys.h"
 
 namespace orvanta {
 

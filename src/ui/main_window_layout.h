@@ -16,7 +16,7 @@
 #include <optional>
 #include <span>
 
-#include "ui/window_text.h"
+#include "vocabulary/window_text.h"
 
 namespace orvanta {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "ui/window_text.h"
+#include "vocabulary/window_text.h"
 
 namespace orvanta {
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <optional>
 
-#include "app/numbers.h"
-#include "app/settings_keys.h"
+#include "vocabulary/numbers.h"
+#include "vocabulary/settings_keys.h"
 
 namespace orvanta {
 namespace {

@@ -5,9 +5,9 @@
 #include <string_view>
 #include <utility>
 
-#include "app/number_format.h"
-#include "app/settings_store.h"
-#include "ui/window_text.h"
+#include "vocabulary/number_format.h"
+#include "vocabulary/settings_store.h"
+#include "vocabulary/window_text.h"
 #include "watcher/profile_file.h"
 
 namespace orvanta {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "watcher/log_lines.h"
+#include "console/log_lines.h"
 
 namespace orvanta {
 

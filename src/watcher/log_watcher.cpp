@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "app/resume_on_error.h"
+#include "vocabulary/resume_on_error.h"
 #include "watcher/message_template.h"
 
 namespace orvanta {

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string>
 
-#include "console/clock.h"
+#include "vocabulary/clock.h"
 #include "console/console_bridge.h"
-#include "ui/window_text.h"
+#include "vocabulary/window_text.h"
 #include "watcher/kill_stats.h"
 #include "watcher/log_cursor.h"
 #include "watcher/log_display.h"

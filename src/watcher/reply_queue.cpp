@@ -3,7 +3,7 @@
 #include <optional>
 #include <utility>
 
-#include "app/resume_on_error.h"
+#include "vocabulary/resume_on_error.h"
 
 namespace orvanta {
 

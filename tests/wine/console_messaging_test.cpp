@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "console/console_bridge.h"
-#include "console/win32/win32_window_messaging.h"
-#include "watcher/win32/win32_clock.h"
+#include "console/win32/window_messaging.h"
+#include "vocabulary/win32/clock.h"
 #include "harness/standin_console.h"
 #include "harness/window_driver.h"
 

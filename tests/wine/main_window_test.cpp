@@ -18,8 +18,8 @@
 #include "ui/win32/options_window.h"
 #include "watcher/kill_stats.h"
 #include "watcher/log_watcher.h"
-#include "watcher/win32/win32_clock.h"
-#include "watcher/win32/win32_regional.h"
+#include "vocabulary/win32/clock.h"
+#include "watcher/win32/regional.h"
 
 namespace orvanta {
 namespace {

@@ -10,17 +10,17 @@
 #include "app/startup.h"
 #include "app/win32/program_folder.h"
 #include "app/win32/registry_settings.h"
-#include "app/win32/win32_process_host.h"
+#include "app/win32/process_host.h"
 #include "console/console_bridge.h"
-#include "console/win32/win32_window_messaging.h"
+#include "console/win32/window_messaging.h"
 #include "ui/win32/main_window.h"
 #include "ui/win32/message_loop.h"
 #include "ui/win32/options_window.h"
 #include "watcher/kill_stats.h"
 #include "watcher/log_watcher.h"
-#include "watcher/win32/win32_clock.h"
-#include "watcher/win32/win32_regional.h"
-#include "watcher/win32/win32_victim_file.h"
+#include "vocabulary/win32/clock.h"
+#include "watcher/win32/regional.h"
+#include "watcher/win32/victim_file.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/settings_store.h"
+#include "vocabulary/settings_store.h"
 
 namespace orvanta {
 

@@ -8,10 +8,10 @@
 #include <string_view>
 
 #include "app/change_rules.h"
-#include "app/poll_timer.h"
+#include "vocabulary/poll_timer.h"
 #include "console/console_bridge.h"
 #include "ui/win32/form_window.h"
-#include "ui/window_text.h"
+#include "vocabulary/window_text.h"
 #include "watcher/log_watcher.h"
 
 namespace orvanta {

@@ -9,7 +9,7 @@
 
 #include "ui/options_dialog.h"
 #include "ui/win32/form_window.h"
-#include "ui/window_text.h"
+#include "vocabulary/window_text.h"
 
 namespace orvanta {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "console/clock.h"
+#include "vocabulary/clock.h"
 #include "watcher/time_of_day.h"
 
 namespace orvanta::testing {

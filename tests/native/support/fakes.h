@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include "app/poll_timer.h"
-#include "app/settings_store.h"
-#include "ui/window_text.h"
+#include "vocabulary/poll_timer.h"
+#include "vocabulary/settings_store.h"
+#include "vocabulary/window_text.h"
 #include "watcher/profile_file.h"
 
 namespace orvanta::testing {

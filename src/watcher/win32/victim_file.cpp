@@ -1,4 +1,4 @@
-#include "watcher/win32/win32_victim_file.h"
+#include "watcher/win32/victim_file.h"
 
 #include <windows.h>
 #include <shlobj.h>

@@ -6,8 +6,8 @@
 
 #include "watcher/profile_file.h"
 #include "watcher/virtual_store_profile.h"
-#include "watcher/win32/win32_file_system.h"
-#include "watcher/win32/win32_profile_file.h"
+#include "watcher/win32/file_system.h"
+#include "watcher/win32/profile_file.h"
 
 namespace orvanta {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/number_format.h"
+#include "vocabulary/number_format.h"
 
 namespace orvanta {
 

@@ -1,4 +1,4 @@
-#include "watcher/win32/win32_profile_file.h"
+#include "watcher/win32/profile_file.h"
 
 #include <windows.h>
 

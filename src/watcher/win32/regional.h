@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/number_format.h"
+#include "vocabulary/number_format.h"
 #include "watcher/time_of_day.h"
 #include "watcher/kill_stats.h"
 

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "console/clock.h"
+#include "vocabulary/clock.h"
 
 namespace orvanta {
 

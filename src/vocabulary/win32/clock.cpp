@@ -1,4 +1,4 @@
-#include "watcher/win32/win32_clock.h"
+#include "vocabulary/win32/clock.h"
 
 #include <windows.h>
 

@@ -1,4 +1,4 @@
-#include "console/win32/win32_window_messaging.h"
+#include "console/win32/window_messaging.h"
 
 #include <windows.h>
 

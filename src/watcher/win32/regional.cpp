@@ -1,4 +1,4 @@
-#include "watcher/win32/win32_regional.h"
+#include "watcher/win32/regional.h"
 
 #include <windows.h>
 

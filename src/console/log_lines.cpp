@@ -1,4 +1,4 @@
-#include "watcher/log_lines.h"
+#include "console/log_lines.h"
 
 #include <cstddef>
 

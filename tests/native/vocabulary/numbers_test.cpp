@@ -1,4 +1,4 @@
-#include "app/numbers.h"
+#include "vocabulary/numbers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "watcher/win32/win32_file_system.h"
+#include "watcher/win32/file_system.h"
 
 #include <windows.h>
 

@@ -1,4 +1,4 @@
-#include "app/win32/win32_process_host.h"
+#include "app/win32/process_host.h"
 
 #include <windows.h>
 
