@@ -11,12 +11,12 @@
 #include <string_view>
 
 #include "console/console_bridge.h"
+#include "console/log_lines.h"
 #include "support/fake_clock.h"
 #include "support/fakes.h"
 #include "support/simulated_console.h"
 #include "watcher/kill_stats.h"
 #include "watcher/log_cursor.h"
-#include "console/log_lines.h"
 #include "watcher/log_watcher.h"
 #include "watcher/login_mask.h"
 #include "watcher/rules.h"

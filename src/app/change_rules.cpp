@@ -1,5 +1,6 @@
 #include "app/change_rules.h"
 
+#include "app/refresh_interval.h"
 #include "vocabulary/numbers.h"
 #include "vocabulary/settings_keys.h"
 
@@ -16,16 +17,6 @@ class DepthGuard {
  private:
   int& depth_;
 };
-
-// The interval a refresh text stands for, when the whole text is a number that
-// rounds to a whole number of milliseconds the timer accepts.
-std::optional<unsigned> acceptedInterval(const std::string& text) {
-  std::optional<double> number = wholeNumber(text);
-  if (!number) return std::nullopt;
-  double interval = roundHalfEven(*number);
-  if (!(interval >= kMinRefresh && interval <= kMaxRefresh)) return std::nullopt;
-  return static_cast<unsigned>(interval);
-}
 
 }  // namespace
 
@@ -61,7 +52,7 @@ void ChangeRules::refreshRule() {
   }
 
   const std::string text = window_.text(Field::Text4);
-  std::optional<unsigned> interval = acceptedInterval(text);
+  const std::optional<unsigned> interval = refreshIntervalOf(text);
   if (!interval) {
     // Half-typed or unusable text stays in the box for the user to finish; the
     // store and the timer keep the last good value. Only while none was ever

@@ -1,10 +1,10 @@
 #include "app/command_line.h"
 
+#include "vocabulary/blanks.h"
+
 namespace orvanta {
 
 namespace {
-
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
 std::size_t skipBlanks(std::string_view text, std::size_t at) {
   while (at < text.size() && isBlank(text[at])) ++at;

@@ -14,15 +14,10 @@ std::string gameCommandLine(std::string_view exePath, std::string_view argumentT
   return line;
 }
 
-std::string folderOf(std::string_view modulePath) {
-  std::size_t slash = modulePath.rfind('\\');
-  return slash == std::string_view::npos ? std::string() : std::string(modulePath.substr(0, slash));
-}
-
-std::string fileIn(std::string_view folder, std::string_view name) {
-  std::string path(folder);
-  if (!path.empty() && path.back() != '\\') path += '\\';
-  return path.append(name);
+std::string gameWorkingFolder(std::string_view gameFolder) {
+  std::string folder(gameFolder);
+  if (!folder.empty() && folder.back() == ':') folder += '\\';
+  return folder;
 }
 
 }  // namespace orvanta

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "vocabulary/paths.h"
+
 namespace orvanta {
 
 inline constexpr const char* kGameExecutable = "jk2mp.exe";
@@ -12,14 +14,12 @@ inline constexpr const char* kGameExecutable = "jk2mp.exe";
 // blank, one blank, then the argument text exactly as the program received it.
 std::string gameCommandLine(std::string_view exePath, std::string_view argumentText);
 
-// The folder part of a full module path: the text before its last "\".
-// "" when there is no "\".
-std::string folderOf(std::string_view modulePath);
-
-// The full path of a file in a folder: folder, "\", name.
-std::string fileIn(std::string_view folder, std::string_view name);
-
 // The full path of the game beside the program.
 inline std::string gamePathIn(std::string_view folder) { return fileIn(folder, kGameExecutable); }
+
+// The working folder the game is started in: its own, since it loads its data
+// relative to it. A bare drive ("C:") becomes its root: alone it would name the
+// drive's current folder instead.
+std::string gameWorkingFolder(std::string_view gameFolder);
 
 }  // namespace orvanta

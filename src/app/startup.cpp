@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "vocabulary/numbers.h"
+#include "app/refresh_interval.h"
 #include "vocabulary/resume_on_error.h"
 #include "vocabulary/settings_keys.h"
 
@@ -56,9 +56,10 @@ void runStartup(SettingsStore& store, WindowText& window, PollTimer& timer, Proc
   attempt([&] { anotherCopy = process.anotherCopyRunning(); });
   if (anotherCopy) process.endNow();
 
+  // By now the refresh rule has left an interval the timer takes in the box (or the
+  // box still holds its initial one), so this is the interval the rule last set.
   attempt([&] {
-    double interval = roundHalfEven(leadingNumber(window.text(Field::Text4)));
-    if (interval >= kMinRefresh && interval <= kMaxRefresh) timer.setInterval(static_cast<unsigned>(interval));
+    if (const auto interval = refreshIntervalOf(window.text(Field::Text4))) timer.setInterval(*interval);
   });
   attempt([&] { timer.enable(); });
 }

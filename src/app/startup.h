@@ -1,8 +1,8 @@
 #pragma once
 // The start-up sequence that runs before the main window is first shown.
 
-#include "vocabulary/poll_timer.h"
 #include "app/process_host.h"
+#include "vocabulary/poll_timer.h"
 #include "vocabulary/settings_store.h"
 #include "vocabulary/window_text.h"
 

@@ -36,20 +36,6 @@ std::size_t lastBreakBefore(std::string_view text, std::size_t end) {
 
 }  // namespace
 
-std::vector<std::string_view> splitAtLineBreaks(std::string_view text) {
-  std::vector<std::string_view> pieces;
-  std::size_t start = 0;
-  for (;;) {
-    const std::size_t pair = text.find(kLineBreak, start);
-    if (pair == std::string_view::npos) {
-      pieces.push_back(text.substr(start));
-      return pieces;
-    }
-    pieces.push_back(text.substr(start, pair - start));
-    start = pair + kLineBreak.size();
-  }
-}
-
 std::optional<std::string_view> newestCompleteLine(std::string_view text) {
   const std::size_t last = lastBreakBefore(text, text.size());
   if (last == std::string_view::npos) return std::nullopt;

@@ -3,16 +3,11 @@
 
 #include <optional>
 #include <string_view>
-#include <vector>
 
 namespace orvanta {
 
-// The pieces between CR LF pairs: k pairs give k + 1 pieces, the last one being
-// whatever follows the final pair (empty when the text ends with CR LF). A text
-// that begins with CR LF has an empty first piece. No length limit.
-std::vector<std::string_view> splitAtLineBreaks(std::string_view text);
-
-// The second-to-last piece, the newest line that a CR LF ends; nullopt when the
+// The newest line that a CR LF ends (the text between the last two pairs, or from
+// the start to the only one); nullopt when the
 // text holds no CR LF. The view points into text.
 std::optional<std::string_view> newestCompleteLine(std::string_view text);
 

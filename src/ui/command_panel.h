@@ -1,36 +1,16 @@
 #pragma once
-// The operator's twelve buttons that type lines into the game console.
-
-#include <optional>
-#include <span>
-#include <string>
-#include <string_view>
+// The operator's twelve buttons, Command5 to Command16, that type lines into the
+// game console.
 
 #include "console/console_bridge.h"
 #include "vocabulary/window_text.h"
 
 namespace orvanta {
 
-enum class PanelButton {
-  Command5, Command6, Command7, Command8, Command9, Command10,
-  Command11, Command12, Command13, Command14, Command15, Command16,
-};
-
-struct PanelAction {
-  PanelButton button;
-  std::string_view prefix;   // the line, or the part before the box's text
-  std::optional<Field> box;  // the box whose text follows the prefix
-  bool emptiesBox;           // the box is set to "" after the line was submitted
-};
-
-std::span<const PanelAction> panelActions();
-const PanelAction& panelAction(PanelButton button);
-
-// The line a click submits: the prefix followed by the box's text, unchanged.
-std::string panelLine(const PanelAction& action, const WindowText& window);
-
-// One click: one submitLine, then the box is emptied where the table says so,
-// whether or not a console was found.
-void pressPanelButton(PanelButton button, WindowText& window, ConsoleBridge& console);
+// One click on the button with that control ID: one submitLine of the button's
+// line (its fixed text, then its box's text unchanged), then its box emptied
+// where the panel says so, whether or not a console was found. False, with
+// nothing done, for a control that is not one of the panel's buttons.
+bool pressPanelButton(int controlId, WindowText& window, ConsoleBridge& console);
 
 }  // namespace orvanta

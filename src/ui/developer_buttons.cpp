@@ -6,20 +6,23 @@
 
 namespace orvanta {
 
-std::optional<TextSpan> lastCompleteLineSpan(std::string_view text) {
+DeveloperCopy copyNewestLine(std::string_view text1) {
   // The same split the log watcher runs, so the button shows what a tick would.
-  std::optional<std::string_view> line = newestCompleteLine(text);
-  if (!line) return std::nullopt;
-  return TextSpan{static_cast<std::size_t>(line->data() - text.data()), line->size()};
+  const std::optional<std::string_view> line = newestCompleteLine(text1);
+  if (!line) return {std::nullopt, TextSpan{0, text1.size()}};
+  const TextSpan copied{static_cast<std::size_t>(line->data() - text1.data()), line->size()};
+  const std::size_t afterBreak = copied.start + copied.length + 2;
+  return {copied, TextSpan{afterBreak, text1.size() - afterBreak}};
 }
 
-TextSpan spanAfterLineCount(std::string_view text) {
-  const std::size_t carriageReturns = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\r'));
-  const std::size_t firstBreak = text.find("\r\n");
+DeveloperCopy copySpanAfterLineCount(std::string_view text1) {
+  const std::size_t carriageReturns = static_cast<std::size_t>(std::count(text1.begin(), text1.end(), '\r'));
+  const std::size_t firstBreak = text1.find("\r\n");
   // A break at the very start does not end a first line, so the length is the whole text.
-  const std::size_t length = firstBreak != std::string_view::npos && firstBreak >= 1 ? firstBreak : text.size();
-  const std::size_t start = std::min(carriageReturns, text.size());
-  return TextSpan{start, std::min(length, text.size() - start)};
+  const std::size_t length = firstBreak != std::string_view::npos && firstBreak >= 1 ? firstBreak : text1.size();
+  const std::size_t start = std::min(carriageReturns, text1.size());
+  const TextSpan span{start, std::min(length, text1.size() - start)};
+  return {span, span};
 }
 
 }  // namespace orvanta

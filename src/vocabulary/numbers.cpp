@@ -6,10 +6,11 @@
 #include <limits>
 #include <system_error>
 
+#include "vocabulary/blanks.h"
+
 namespace orvanta {
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The parts of a decimal number as found in a text, digits only, ready to be put

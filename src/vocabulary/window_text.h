@@ -30,8 +30,8 @@ class WindowText {
   // Replaces the text. The field's change rule (if it has one) runs before this
   // returns, nested inside the caller, exactly as when the user edits the box.
   virtual void setText(Field field, std::string_view text) = 0;
-  // Adds text at the end without rewriting what is already there (cheap for a
-  // large log box); runs the change rule like setText.
+  // Adds text at the end of a text box without rewriting what is already there
+  // (cheap for a large log box); runs the change rule like setText.
   virtual void appendText(Field field, std::string_view text) = 0;
   // Whether the window is minimised, so that nothing in it can be seen.
   virtual bool minimised() const = 0;

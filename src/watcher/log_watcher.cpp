@@ -50,14 +50,13 @@ void LogWatcher::answer(Rule rule, std::string_view line, std::uint64_t now) {
       answerNameEcho(line, now);
       break;
     case Rule::EnteringGame:
-      replies_.add(now, later, [] { return std::string("say ^1Vexdal's ^5Orvanta v1.0"); });
+      replies_.add(now, later, [] { return greetingReply(); });
       break;
     case Rule::TimeRequest:
-      replies_.add(now, later, [this] { return "say ^5It is currently " + s_.time.now(); });
+      replies_.add(now, later, [this] { return timeReply(s_.time.now()); });
       break;
     case Rule::TotalRequest:
-      replies_.add(now, later,
-                   [this] { return "say ^1I have killed a total of ^5" + s_.window.text(Field::Label1) + "^1 people."; });
+      replies_.add(now, later, [this] { return totalReply(s_.window.text(Field::Label1)); });
       break;
     case Rule::None:
       break;
@@ -75,7 +74,7 @@ void LogWatcher::answerKill(Rule rule, std::string_view line, std::uint64_t now)
   attempt([&] {
     const std::string messageTemplate = s_.window.text(rule == Rule::SaberKill ? Field::Label7 : Field::Label8);
     const std::string total = s_.window.text(Field::Label1);
-    std::string reply = "say " + expandTemplate(messageTemplate, commandSafe(victim), total, s_.time.now(), previous);
+    std::string reply = killReply(expandTemplate(messageTemplate, commandSafe(victim), total, s_.time.now(), previous));
     replies_.add(now, now, [reply = std::move(reply)] { return reply; });
   });
   attempt([&] { s_.stats.saveTotal(); });
@@ -87,7 +86,7 @@ void LogWatcher::answerNameEcho(std::string_view line, std::uint64_t now) {
   const std::optional<std::string> name = echoedName(line);
   if (!name) return;
   attempt([&] { s_.window.setText(Field::Text3, commandSafe(*name)); });
-  std::string reply = "say ^5" + s_.window.text(Field::Text3) + " ^1has signed in.";
+  std::string reply = signedInReply(s_.window.text(Field::Text3));
   replies_.add(now, now, [reply = std::move(reply)] { return reply; });
 }
 

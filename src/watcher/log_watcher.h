@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "vocabulary/clock.h"
 #include "console/console_bridge.h"
+#include "vocabulary/clock.h"
 #include "vocabulary/window_text.h"
 #include "watcher/kill_stats.h"
 #include "watcher/log_cursor.h"

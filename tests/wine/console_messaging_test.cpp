@@ -14,9 +14,9 @@
 
 #include "console/console_bridge.h"
 #include "console/win32/window_messaging.h"
-#include "vocabulary/win32/clock.h"
 #include "harness/standin_console.h"
 #include "harness/window_driver.h"
+#include "vocabulary/win32/clock.h"
 
 namespace orvanta {
 namespace {

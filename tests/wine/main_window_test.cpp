@@ -9,16 +9,17 @@
 #include <vector>
 
 #include "app/change_rules.h"
+#include "app/win32/main_window_handlers.h"
 #include "console/console_bridge.h"
 #include "support/fakes.h"
-#include "ui/main_window_layout.h"
+#include "ui/main_window_form.h"
 #include "ui/win32/control_text.h"
 #include "ui/win32/main_window.h"
 #include "ui/win32/message_loop.h"
 #include "ui/win32/options_window.h"
+#include "vocabulary/win32/clock.h"
 #include "watcher/kill_stats.h"
 #include "watcher/log_watcher.h"
-#include "vocabulary/win32/clock.h"
 #include "watcher/win32/regional.h"
 
 namespace orvanta {
@@ -42,7 +43,7 @@ class MainWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(window.create());
-    window.connect(rules, watcher, console, options);
+    window.setHandlers(mainWindowHandlers(window, rules, watcher, console, options));
   }
 
   HWND control(int id) const { return GetDlgItem(window.hwnd(), id); }

@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "app/game_launch.h"
+#include "app/win32/process_host.h"
 #include "app/win32/program_folder.h"
 #include "app/win32/registry_settings.h"
-#include "app/win32/process_host.h"
 #include "vocabulary/win32/clock.h"
 #include "watcher/win32/profile_file.h"
 #include "watcher/win32/regional.h"

@@ -14,7 +14,7 @@
 #include "harness/settings_registry.h"
 #include "harness/standin_console.h"
 #include "harness/window_driver.h"
-#include "ui/main_window_layout.h"
+#include "ui/main_window_form.h"
 
 namespace orvanta {
 namespace {

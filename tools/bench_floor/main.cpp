@@ -19,7 +19,7 @@
 #include <string>
 
 #include "console/console_bridge.h"
-#include "console/win32/win32_window_messaging.h"
+#include "console/win32/window_messaging.h"
 
 namespace {
 

@@ -6,19 +6,20 @@
 #include <string>
 
 #include "app/change_rules.h"
-#include "app/game_launch.h"
 #include "app/startup.h"
+#include "app/win32/main_window_handlers.h"
+#include "app/win32/process_host.h"
 #include "app/win32/program_folder.h"
 #include "app/win32/registry_settings.h"
-#include "app/win32/process_host.h"
 #include "console/console_bridge.h"
 #include "console/win32/window_messaging.h"
 #include "ui/win32/main_window.h"
 #include "ui/win32/message_loop.h"
 #include "ui/win32/options_window.h"
+#include "vocabulary/paths.h"
+#include "vocabulary/win32/clock.h"
 #include "watcher/kill_stats.h"
 #include "watcher/log_watcher.h"
-#include "vocabulary/win32/clock.h"
 #include "watcher/win32/regional.h"
 #include "watcher/win32/victim_file.h"
 
@@ -48,7 +49,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
   Win32TimeOfDay timeOfDay;
   LogWatcher watcher(WatcherServices{console, form1, stats, clock, timeOfDay});
   OptionsWindow form2(instance, form1);
-  form1.connect(rules, watcher, console, form2);
+  form1.setHandlers(mainWindowHandlers(form1, rules, watcher, console, form2));
 
   // Form1's Load: may end the process before the window is ever shown. The loop
   // only starts afterwards, so no tick of Timer1 runs before the sequence is done.

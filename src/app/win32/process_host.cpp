@@ -56,15 +56,11 @@ bool Win32ProcessHost::launchGame(const std::string& argumentText) {
   startup.wShowWindow = SW_SHOWMINIMIZED;
   PROCESS_INFORMATION process{};
 
-  // The game loads its data relative to its working directory, its own folder;
-  // "C:" alone would name the drive's current directory, not its root.
-  std::string workingDirectory = gameFolder_;
-  if (!workingDirectory.empty() && workingDirectory.back() == ':') workingDirectory += '\\';
-
+  const std::string workingFolder = gameWorkingFolder(gameFolder_);
   QuietErrors quiet;
   // The game gets the system's default error mode, not this program's.
   if (!CreateProcessA(game.c_str(), writableCommandLine.data(), nullptr, nullptr, FALSE, CREATE_DEFAULT_ERROR_MODE,
-                      nullptr, workingDirectory.c_str(), &startup, &process)) {
+                      nullptr, workingFolder.c_str(), &startup, &process)) {
     return false;
   }
   CloseHandle(process.hThread);

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "app/game_launch.h"
+#include "vocabulary/paths.h"
 
 namespace orvanta {
 

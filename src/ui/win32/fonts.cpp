@@ -1,5 +1,7 @@
 #include "ui/win32/fonts.h"
 
+#include "ui/screen_units.h"
+
 namespace orvanta {
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "ui/main_window_layout.h"
+#include "ui/control_fonts.h"
 
 namespace orvanta {
 

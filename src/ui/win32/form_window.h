@@ -5,7 +5,7 @@
 
 #include <windows.h>
 
-#include "ui/main_window_layout.h"
+#include "ui/form_layout.h"
 #include "ui/win32/fonts.h"
 #include "ui/win32/message_loop.h"
 

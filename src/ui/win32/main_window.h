@@ -4,27 +4,32 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
-#include "app/change_rules.h"
-#include "vocabulary/poll_timer.h"
-#include "console/console_bridge.h"
+#include "ui/developer_buttons.h"
+#include "ui/main_window_form.h"
 #include "ui/win32/form_window.h"
+#include "vocabulary/poll_timer.h"
 #include "vocabulary/window_text.h"
-#include "watcher/log_watcher.h"
 
 namespace orvanta {
 
-class OptionsWindow;
+// What the window hands on to the rest of the program, which sets them before the
+// start-up sequence. An empty slot ignores its event.
+struct MainWindowHandlers {
+  std::function<void(Field)> changed;  // the text or caption of a field changed
+  std::function<void()> tick;          // Timer1 expired
+  std::function<void(int)> clicked;    // a button was clicked (its control ID); Command3 and Command4 act here
+};
 
 class MainWindow : public FormWindow, public WindowText, public PollTimer {
  public:
   explicit MainWindow(HINSTANCE instance);
 
-  // The parts that react to the window; until they are connected no change rule
-  // runs and no click or tick does anything.
-  void connect(ChangeRules& rules, LogWatcher& watcher, ConsoleBridge& console, OptionsWindow& options);
+  void setHandlers(MainWindowHandlers handlers) { handlers_ = std::move(handlers); }
   // Shows the window with the focus on Text1.
   void show(int showCommand);
 
@@ -42,14 +47,9 @@ class MainWindow : public FormWindow, public WindowText, public PollTimer {
 
  private:
   void changed(Field field);
-  void copyLastCompleteLine();
-  void copySpanAfterLineCount();
-  void selectInText1(std::size_t start, std::size_t end);
+  void apply(std::string_view text1, const DeveloperCopy& copy);
 
-  ChangeRules* rules_ = nullptr;
-  LogWatcher* watcher_ = nullptr;
-  ConsoleBridge* console_ = nullptr;
-  OptionsWindow* options_ = nullptr;
+  MainWindowHandlers handlers_;
   unsigned interval_ = 1;
   bool timerRunning_ = false;
 };

@@ -1,5 +1,6 @@
 #include "ui/win32/options_window.h"
 
+#include "ui/options_window_form.h"
 #include "ui/win32/control_text.h"
 
 namespace orvanta {

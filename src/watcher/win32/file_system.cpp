@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "app/game_launch.h"
+#include "vocabulary/paths.h"
 
 namespace orvanta {
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "vocabulary/number_format.h"
-#include "watcher/time_of_day.h"
 #include "watcher/kill_stats.h"
+#include "watcher/time_of_day.h"
 
 namespace orvanta {
 

@@ -21,20 +21,20 @@ TEST(GameLaunch, CommandLineQuotesABlankPathAndKeepsTheArgumentsAsReceived) {
   }
 }
 
-TEST(GameLaunch, GameLiesInTheProgramsFolder) {
+TEST(GameLaunch, GameLiesInTheProgramsFolderAndStartsInIt) {
   const struct {
-    const char* modulePath;
     const char* folder;
     const char* game;
+    const char* workingFolder;
   } cases[] = {
-      {"C:\\Games\\JK2\\orvanta.exe", "C:\\Games\\JK2", "C:\\Games\\JK2\\jk2mp.exe"},
-      {"C:\\orvanta.exe", "C:", "C:\\jk2mp.exe"},
-      {"\\\\server\\share dir\\o.exe", "\\\\server\\share dir", "\\\\server\\share dir\\jk2mp.exe"},
-      {"orvanta.exe", "", "jk2mp.exe"},
+      {"C:\\Games\\JK2", "C:\\Games\\JK2\\jk2mp.exe", "C:\\Games\\JK2"},
+      {"C:", "C:\\jk2mp.exe", "C:\\"},  // the drive's root, not its current folder
+      {"\\\\server\\share dir", "\\\\server\\share dir\\jk2mp.exe", "\\\\server\\share dir"},
+      {"", "jk2mp.exe", ""},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(folderOf(c.modulePath), c.folder);
-    EXPECT_EQ(gamePathIn(folderOf(c.modulePath)), c.game);
+    EXPECT_EQ(gamePathIn(c.folder), c.game) << c.folder;
+    EXPECT_EQ(gameWorkingFolder(c.folder), c.workingFolder) << c.folder;
   }
 }
 

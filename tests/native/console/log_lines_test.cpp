@@ -10,33 +10,43 @@
 namespace orvanta {
 namespace {
 
+// The plain forward split at every CR LF that the backward search must agree with.
+std::vector<std::string_view> piecesBetweenBreaks(std::string_view text) {
+  std::vector<std::string_view> pieces;
+  for (std::size_t start = 0;;) {
+    const std::size_t pair = text.find("\r\n", start);
+    pieces.push_back(text.substr(start, pair == std::string_view::npos ? std::string_view::npos : pair - start));
+    if (pair == std::string_view::npos) return pieces;
+    start = pair + 2;
+  }
+}
+
 struct SplitCase {
   const char* what;
   std::string text;
-  std::vector<std::string> pieces;
   std::optional<std::string> newest;
+  std::size_t completeEnd;  // where the unfinished rest begins
 };
 
 std::vector<SplitCase> splitCases() {
   return {
-      {"two finished lines", "A\r\nB\r\n", {"A", "B", ""}, "B"},
-      {"unfinished line waits", "A\r\nB", {"A", "B"}, "A"},
-      {"empty newest line", "A\r\n\r\n", {"A", "", ""}, ""},
-      {"one unfinished line", "A", {"A"}, std::nullopt},
-      {"empty log", "", {""}, std::nullopt},
-      {"leading CR LF splits like any other", "\r\nA\r\n", {"", "A", ""}, "A"},
-      {"only CR LF", "\r\n", {"", ""}, ""},
-      {"lone CR and LF are text", "a\rb\nc\r\r\nd", {"a\rb\nc\r", "d"}, "a\rb\nc\r"},
-      {"CR LF split across the unfinished end", "A\r\nB\r", {"A", "B\r"}, "A"},
-      {"LF CR is no break", "A\n\rB\r\n", {"A\n\rB", ""}, "A\n\rB"},
+      {"two finished lines", "A\r\nB\r\n", "B", 6},
+      {"unfinished line waits", "A\r\nB", "A", 3},
+      {"empty newest line", "A\r\n\r\n", "", 5},
+      {"one unfinished line", "A", std::nullopt, 0},
+      {"empty log", "", std::nullopt, 0},
+      {"leading CR LF splits like any other", "\r\nA\r\n", "A", 5},
+      {"only CR LF", "\r\n", "", 2},
+      {"lone CR and LF are text", "a\rb\nc\r\r\nd", "a\rb\nc\r", 8},
+      {"CR LF split across the unfinished end", "A\r\nB\r", "A", 3},
+      {"LF CR is no break", "A\n\rB\r\n", "A\n\rB", 6},
   };
 }
 
-TEST(LogLines, SplitsAtEveryCrLfAndTakesTheSecondToLastPiece) {
+TEST(LogLines, NewestCompleteLineAndWhereTheUnfinishedRestBegins) {
   for (const SplitCase& c : splitCases()) {
     SCOPED_TRACE(c.what);
-    const std::vector<std::string_view> pieces = splitAtLineBreaks(c.text);
-    EXPECT_EQ(std::vector<std::string>(pieces.begin(), pieces.end()), c.pieces);
+    EXPECT_EQ(completeLinesEnd(c.text), c.completeEnd);
     const std::optional<std::string_view> newest = newestCompleteLine(c.text);
     ASSERT_EQ(newest.has_value(), c.newest.has_value());
     if (newest) {
@@ -53,7 +63,7 @@ TEST(LogLines, NewestLineAgreesWithTheSplitForEveryLineLengthAndOffset) {
       for (std::size_t unfinished : {0, 1, 63, 64, 65, 200}) {
         std::string text = std::string(older, 'o') + "\r\n" + std::string(newest, 'n') + "\r\n" +
                            std::string(unfinished, 'u');
-        const std::vector<std::string_view> pieces = splitAtLineBreaks(text);
+        const std::vector<std::string_view> pieces = piecesBetweenBreaks(text);
         ASSERT_EQ(newestCompleteLine(text), pieces[pieces.size() - 2])
             << older << " " << newest << " " << unfinished;
       }
@@ -67,14 +77,12 @@ TEST(LogLines, LongLogsHaveNoLengthLimit) {
   log += "newest line\r\nunfinished";
   ASSERT_GT(log.size(), 32767u);
   EXPECT_EQ(newestCompleteLine(log), "newest line");
-  const std::vector<std::string_view> pieces = splitAtLineBreaks(log);
-  EXPECT_EQ(pieces[pieces.size() - 2], "newest line");
-  EXPECT_EQ(pieces.back(), "unfinished");
+  EXPECT_EQ(log.substr(completeLinesEnd(log)), "unfinished");
 
   // A break just past the 16-bit positions, behind one very long line.
   const std::string longLine = std::string(32766, 'x') + "\r\nlast\r\n";
   EXPECT_EQ(newestCompleteLine(longLine), "last");
-  EXPECT_EQ(splitAtLineBreaks(longLine).size(), 3u);
+  EXPECT_EQ(completeLinesEnd(longLine), longLine.size());
 }
 
 }  // namespace

@@ -4,13 +4,13 @@
 
 #include <map>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "support/fake_clock.h"
 #include "support/fakes.h"
 #include "support/simulated_console.h"
+#include "ui/main_window_form.h"
 
 namespace orvanta {
 namespace {
@@ -24,45 +24,54 @@ const std::map<Field, std::string> kInitialBoxes = {
     {Field::Text8, "hunter22"}, {Field::Text9, "Player to kick"}, {Field::Text10, ""},
 };
 
+// The panel in front of a game console (or of none), with the boxes as created.
+struct Panel {
+  explicit Panel(SimulatedConsole::Layout layout = SimulatedConsole::Layout::Full) : game(layout) {
+    window.texts = kInitialBoxes;
+  }
+  bool click(int controlId) { return pressPanelButton(controlId, window, console); }
+
+  SimulatedConsole game;
+  testing::FakeClock clock;
+  TypedLines typed{clock};
+  ConsoleBridge console{game, typed};
+  FakeWindow window;
+};
+
 struct Click {
-  PanelButton button;
+  int button;
   std::string line;
   std::optional<Field> emptied;
 };
 
 const Click kClicksOnInitialBoxes[] = {
-    {PanelButton::Command5, "say ", Field::Text5},
-    {PanelButton::Command6, "say ^1-= ^5LOL ^1=-", std::nullopt},
-    {PanelButton::Command7, "say ^1Stop ^4Laming!", std::nullopt},
-    {PanelButton::Command8, "say ^1Please ^5stop that!", std::nullopt},
-    {PanelButton::Command9, "say ^1Stop it! Or You'll get banned till You're dead!", std::nullopt},
-    {PanelButton::Command10, "say ^1Stop it! Or feel the nose of my boots!", std::nullopt},
-    {PanelButton::Command11, "g_gravity Gravity", std::nullopt},
-    {PanelButton::Command12, "g_speed Speed", std::nullopt},
-    {PanelButton::Command13, "amlogin hunter22", std::nullopt},
-    {PanelButton::Command14, "logout", std::nullopt},
-    {PanelButton::Command15, "amkick Player to kick", Field::Text9},
-    {PanelButton::Command16, "", Field::Text10},
+    {commandId(5), "say ", Field::Text5},
+    {commandId(6), "say ^1-= ^5LOL ^1=-", std::nullopt},
+    {commandId(7), "say ^1Stop ^4Laming!", std::nullopt},
+    {commandId(8), "say ^1Please ^5stop that!", std::nullopt},
+    {commandId(9), "say ^1Stop it! Or You'll get banned till You're dead!", std::nullopt},
+    {commandId(10), "say ^1Stop it! Or feel the nose of my boots!", std::nullopt},
+    {commandId(11), "g_gravity Gravity", std::nullopt},
+    {commandId(12), "g_speed Speed", std::nullopt},
+    {commandId(13), "amlogin hunter22", std::nullopt},
+    {commandId(14), "logout", std::nullopt},
+    {commandId(15), "amkick Player to kick", Field::Text9},
+    {commandId(16), "", Field::Text10},
 };
 
 TEST(CommandPanel, EachButtonSubmitsItsOneLineAndEmptiesOnlyItsBox) {
   for (auto layout : {SimulatedConsole::Layout::Full, SimulatedConsole::Layout::Absent}) {
     const bool gameRuns = layout == SimulatedConsole::Layout::Full;
     for (const auto& click : kClicksOnInitialBoxes) {
-      SimulatedConsole game(layout);
-      testing::FakeClock clock;
-      TypedLines typed(clock);
-      ConsoleBridge console(game, typed);
-      FakeWindow window;
-      window.texts = kInitialBoxes;
+      Panel panel(layout);
 
-      pressPanelButton(click.button, window, console);
+      EXPECT_TRUE(panel.click(click.button));
 
       const std::string name = click.line + (gameRuns ? "" : " (no game)");
-      EXPECT_EQ(game.transcript, gameRuns ? std::vector<std::string>{click.line} : std::vector<std::string>{})
+      EXPECT_EQ(panel.game.transcript, gameRuns ? std::vector<std::string>{click.line} : std::vector<std::string>{})
           << name;
       for (const auto& [field, initial] : kInitialBoxes) {
-        EXPECT_EQ(window.text(field), click.emptied == field ? "" : initial) << name;
+        EXPECT_EQ(panel.window.text(field), click.emptied == field ? "" : initial) << name;
       }
     }
   }
@@ -70,55 +79,48 @@ TEST(CommandPanel, EachButtonSubmitsItsOneLineAndEmptiesOnlyItsBox) {
 
 TEST(CommandPanel, BoxTextGoesIntoTheLineUnchanged) {
   const struct {
-    PanelButton button;
+    int button;
     Field box;
     std::string text;
     std::string line;
   } cases[] = {
-      {PanelButton::Command5, Field::Text5, "  hi there ", "say   hi there "},
-      {PanelButton::Command5, Field::Text5, "one\r\ntwo", "say one\r\ntwo"},
-      {PanelButton::Command11, Field::Text6, "", "g_gravity "},
-      {PanelButton::Command11, Field::Text6, " 800 ", "g_gravity  800 "},
-      {PanelButton::Command12, Field::Text7, "", "g_speed "},
-      {PanelButton::Command12, Field::Text7, "fast\"; quit", "g_speed fast\"; quit"},
-      {PanelButton::Command13, Field::Text8, "", "amlogin "},
-      {PanelButton::Command15, Field::Text9, "", "amkick "},
-      {PanelButton::Command15, Field::Text9, " ^1Bob ", "amkick  ^1Bob "},
-      {PanelButton::Command16, Field::Text10, " map ffa_bespin ", " map ffa_bespin "},
-      {PanelButton::Command16, Field::Text10, std::string(40'000, 'x'), std::string(40'000, 'x')},
+      {commandId(5), Field::Text5, "  hi there ", "say   hi there "},
+      {commandId(5), Field::Text5, "one\r\ntwo", "say one\r\ntwo"},
+      {commandId(11), Field::Text6, "", "g_gravity "},
+      {commandId(11), Field::Text6, " 800 ", "g_gravity  800 "},
+      {commandId(12), Field::Text7, "", "g_speed "},
+      {commandId(12), Field::Text7, "fast\"; quit", "g_speed fast\"; quit"},
+      {commandId(13), Field::Text8, "", "amlogin "},
+      {commandId(15), Field::Text9, "", "amkick "},
+      {commandId(15), Field::Text9, " ^1Bob ", "amkick  ^1Bob "},
+      {commandId(16), Field::Text10, " map ffa_bespin ", " map ffa_bespin "},
+      {commandId(16), Field::Text10, std::string(40'000, 'x'), std::string(40'000, 'x')},
   };
   for (const auto& c : cases) {
-    SimulatedConsole game;
-    testing::FakeClock clock;
-    TypedLines typed(clock);
-    ConsoleBridge console(game, typed);
-    FakeWindow window;
-    window.texts[c.box] = c.text;
+    Panel panel;
+    panel.window.texts[c.box] = c.text;
 
-    pressPanelButton(c.button, window, console);
-    EXPECT_EQ(game.transcript, std::vector<std::string>{c.line}) << ::testing::PrintToString(c.text);
+    panel.click(c.button);
+    EXPECT_EQ(panel.game.transcript, std::vector<std::string>{c.line}) << ::testing::PrintToString(c.text);
   }
 }
 
 TEST(CommandPanel, LoginKeepsThePasswordForTheNextClick) {
-  SimulatedConsole game;
-  testing::FakeClock clock;
-  TypedLines typed(clock);
-  ConsoleBridge console(game, typed);
-  FakeWindow window;
-  window.texts[Field::Text8] = "secret";
-  pressPanelButton(PanelButton::Command13, window, console);
-  pressPanelButton(PanelButton::Command13, window, console);
-  EXPECT_EQ(game.transcript, (std::vector<std::string>{"amlogin secret", "amlogin secret"}));
+  Panel panel;
+  panel.window.texts[Field::Text8] = "secret";
+  panel.click(commandId(13));
+  panel.click(commandId(13));
+  EXPECT_EQ(panel.game.transcript, (std::vector<std::string>{"amlogin secret", "amlogin secret"}));
 }
 
-TEST(CommandPanel, TableHoldsEveryButtonOnce) {
-  std::set<PanelButton> seen;
-  for (const PanelAction& action : panelActions()) {
-    EXPECT_TRUE(seen.insert(action.button).second);
-    EXPECT_EQ(&panelAction(action.button), &action);
+// The rest of Form1's controls are no panel buttons: a click on them types nothing and changes no box.
+TEST(CommandPanel, OtherControlsAreNoPanelButtons) {
+  for (int id : {commandId(1), commandId(2), commandId(3), commandId(4), commandId(17), textId(5), labelId(5)}) {
+    Panel panel;
+    EXPECT_FALSE(panel.click(id)) << id;
+    EXPECT_TRUE(panel.game.transcript.empty()) << id;
+    EXPECT_EQ(panel.window.texts, kInitialBoxes) << id;
   }
-  EXPECT_EQ(seen.size(), std::size(kClicksOnInitialBoxes));
 }
 
 }  // namespace

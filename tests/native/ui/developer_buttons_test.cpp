@@ -8,38 +8,40 @@
 namespace orvanta {
 namespace {
 
-std::optional<std::string> lastCompleteLine(const std::string& text) {
-  std::optional<TextSpan> span = lastCompleteLineSpan(text);
-  if (!span) return std::nullopt;
-  return text.substr(span->start, span->length);
+std::optional<std::string> copiedText(const std::string& text, const DeveloperCopy& copy) {
+  if (!copy.copied) return std::nullopt;
+  return text.substr(copy.copied->start, copy.copied->length);
 }
 
-TEST(LastCompleteLine, TakesThePieceBeforeTheFinalBreak) {
+TEST(CopyNewestLine, CopiesThePieceBeforeTheFinalBreakAndSelectsWhatFollowsIt) {
   const struct {
     std::string text;
     std::optional<std::string> line;
-    std::size_t start;
+    std::size_t start;     // of the copied line
+    std::size_t selected;  // where the selection starts; it runs to the end of the text
   } cases[] = {
-      {"a\r\nb\r\n", "b", 3},
-      {"a\r\nb", "a", 0},
-      {"a\r\n\r\n", "", 3},
-      {"\r\n", "", 0},
-      {"\r\nabc\r\nde", "abc", 2},  // a leading break is split like any other
-      {"\r\nabc", "", 0},
-      {"one\rtwo\nthree\r\n", "one\rtwo\nthree", 0},
-      {"", std::nullopt, 0},
-      {"no break", std::nullopt, 0},
-      {"lone\rcarriage\nreturn", std::nullopt, 0},
+      {"a\r\nb\r\n", "b", 3, 6},
+      {"a\r\nb", "a", 0, 3},
+      {"a\r\n\r\n", "", 3, 5},
+      {"\r\n", "", 0, 2},
+      {"\r\nabc\r\nde", "abc", 2, 7},  // a leading break is split like any other
+      {"\r\nabc", "", 0, 2},
+      {"one\rtwo\nthree\r\n", "one\rtwo\nthree", 0, 15},
+      {"", std::nullopt, 0, 0},  // no line: the whole text is selected
+      {"no break", std::nullopt, 0, 0},
+      {"lone\rcarriage\nreturn", std::nullopt, 0, 0},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(lastCompleteLine(c.text), c.line) << ::testing::PrintToString(c.text);
-    if (c.line) {
-      EXPECT_EQ(lastCompleteLineSpan(c.text)->start, c.start) << ::testing::PrintToString(c.text);
-    }
+    SCOPED_TRACE(::testing::PrintToString(c.text));
+    const DeveloperCopy copy = copyNewestLine(c.text);
+    EXPECT_EQ(copiedText(c.text, copy), c.line);
+    if (c.line) EXPECT_EQ(copy.copied->start, c.start);
+    EXPECT_EQ(copy.selected.start, c.selected);
+    EXPECT_EQ(copy.selected.start + copy.selected.length, c.text.size());
   }
 }
 
-TEST(SpanAfterLineCount, SkipsOneCharacterPerCarriageReturnAndTakesTheFirstLinesLength) {
+TEST(CopySpanAfterLineCount, SkipsOneCharacterPerCarriageReturnAndTakesTheFirstLinesLength) {
   const struct {
     std::string text;
     std::size_t start;
@@ -55,9 +57,14 @@ TEST(SpanAfterLineCount, SkipsOneCharacterPerCarriageReturnAndTakesTheFirstLines
       {"\r\r\r", 3, 0},
   };
   for (const auto& c : cases) {
-    TextSpan span = spanAfterLineCount(c.text);
-    EXPECT_EQ(span.start, c.start) << ::testing::PrintToString(c.text);
-    EXPECT_EQ(span.length, c.length) << ::testing::PrintToString(c.text);
+    SCOPED_TRACE(::testing::PrintToString(c.text));
+    const DeveloperCopy copy = copySpanAfterLineCount(c.text);
+    ASSERT_TRUE(copy.copied);
+    EXPECT_EQ(copy.copied->start, c.start);
+    EXPECT_EQ(copy.copied->length, c.length);
+    // What is copied is what is selected.
+    EXPECT_EQ(copy.selected.start, c.start);
+    EXPECT_EQ(copy.selected.length, c.length);
   }
 }
 
@@ -66,14 +73,16 @@ TEST(DeveloperButtons, TextsBeyondSixteenBitsAreHandledWhole) {
   const std::string longLine(40'000, 'x');
   const std::string text = longLine + "\r\n" + longLine + "y\r\ntail";
 
-  std::optional<TextSpan> last = lastCompleteLineSpan(text);
-  ASSERT_TRUE(last);
-  EXPECT_EQ(last->start, 40'002u);
-  EXPECT_EQ(last->length, 40'001u);
+  const DeveloperCopy newest = copyNewestLine(text);
+  ASSERT_TRUE(newest.copied);
+  EXPECT_EQ(newest.copied->start, 40'002u);
+  EXPECT_EQ(newest.copied->length, 40'001u);
+  EXPECT_EQ(newest.selected.start, 80'005u);
+  EXPECT_EQ(newest.selected.length, 4u);
 
-  TextSpan span = spanAfterLineCount(text);
-  EXPECT_EQ(span.start, 2u);
-  EXPECT_EQ(span.length, 40'000u);
+  const DeveloperCopy span = copySpanAfterLineCount(text);
+  EXPECT_EQ(span.copied->start, 2u);
+  EXPECT_EQ(span.copied->length, 40'000u);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "harness/program_under_test.h"
 
 #include "harness/window_driver.h"
-#include "ui/main_window_layout.h"
+#include "ui/main_window_form.h"
 
 namespace orvanta::harness {
 

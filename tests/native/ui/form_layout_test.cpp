@@ -1,4 +1,5 @@
-#include "ui/main_window_layout.h"
+#include "ui/main_window_form.h"
+#include "ui/options_window_form.h"
 
 #include <gtest/gtest.h>
 

@@ -10,19 +10,15 @@
 //   Frame1   -> 401       (Form1)
 // No control uses 1 or 2 (IDOK, IDCANCEL): neither window has an OK or a cancel button.
 // Labels are static controls ("Static"), text boxes edit controls ("Edit"), buttons and
-// the frame button controls ("Button"; the frame is a group box). Timer1 is the timer
-// with ID kTimer1Id on Form1. Window classes: kMainWindowClass and kOptionsWindowClass.
+// the frame button controls ("Button"; the frame is a group box). Each form's own file
+// holds its table and window class, Form1's also the ID of Timer1.
 
-#include <optional>
 #include <span>
 
-#include "vocabulary/window_text.h"
+#include "ui/control_fonts.h"
+#include "ui/screen_units.h"
 
 namespace orvanta {
-
-inline constexpr const char* kMainWindowClass = "Orvanta.Form1";
-inline constexpr const char* kOptionsWindowClass = "Orvanta.Form2";
-inline constexpr unsigned kTimer1Id = 1;
 
 namespace control_id {
 inline constexpr int kText = 100;
@@ -50,35 +46,6 @@ enum ControlSetting : unsigned {
   kCaptionTextBackground = 1u << 7,  // background in the system colour of caption text (9)
 };
 
-enum class ControlFont { Default, Arial975Bold, Arial825Bold, MsSansSerif825Bold };
-
-struct FontSpec {
-  const char* face;
-  int centipoints;  // 825 = 8.25 pt
-  bool bold;
-};
-
-// The window's own font for every control without a font of its own: the 8-point
-// sans serif that the layout's label and button sizes were drawn for.
-inline constexpr FontSpec kDefaultFont{"MS Sans Serif", 800, false};
-
-FontSpec fontSpec(ControlFont font);
-
-// Units of 1/1440 inch (15 make one pixel at 96 DPI).
-struct TwipsRect {
-  int left = 0;
-  int top = 0;
-  int width = 0;
-  int height = 0;
-};
-
-struct PixelRect {
-  int left = 0;
-  int top = 0;
-  int width = 0;
-  int height = 0;
-};
-
 inline constexpr int kNoTabStop = -1;
 
 struct ControlSpec {
@@ -104,24 +71,10 @@ struct FormSpec {
   int firstFocusId;
 };
 
-const FormSpec& mainWindowForm();
-const FormSpec& optionsWindowForm();
-
 const ControlSpec* findControl(const FormSpec& form, int id);
 
 // The control's rectangle measured from the client area's corner (a control inside a
 // frame is placed at the frame's corner plus its own offset).
 TwipsRect clientTwips(const FormSpec& form, const ControlSpec& control);
-
-// Twips to pixels at dpi, rounded to the nearest pixel (halves away from zero).
-int twipsToPixels(int twips, unsigned dpi);
-// Edges are scaled, not sizes, so that controls that touch in twips touch in pixels.
-PixelRect toPixels(const TwipsRect& rect, unsigned dpi);
-// The LOGFONT height for a point size at dpi: negative, a character height in pixels.
-int fontHeightPixels(int centipoints, unsigned dpi);
-
-// The Form1 control that holds a field's text or caption.
-int controlIdOf(Field field);
-std::optional<Field> fieldOfControl(int id);
 
 }  // namespace orvanta

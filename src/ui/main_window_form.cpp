@@ -1,11 +1,10 @@
-#include "ui/main_window_layout.h"
+#include "ui/main_window_form.h"
 
 #include <array>
 
 #include "vocabulary/settings_keys.h"
 
 namespace orvanta {
-
 namespace {
 
 using K = ControlKind;
@@ -73,27 +72,8 @@ constexpr std::array kMainControls{
     ControlSpec{"Command16", commandId(16), K::Button, "OK", {11760, 9960, 495, 255}, 38},
 };
 
-constexpr std::array kOptionsControls{
-    ControlSpec{"Label1", labelId(1), K::Label, "Sabered:", {120, 120, 645, 195}, kNone,
-                kAutoSize | kTransparent},
-    ControlSpec{"Text1", textId(1), K::TextBox, kDefaultSaberMessage, {960, 120, 3615, 285}, 2},
-    ControlSpec{"Label2", labelId(2), K::Label, "Kicked:", {120, 600, 540, 195}, kNone,
-                kAutoSize | kTransparent},
-    ControlSpec{"Text2", textId(2), K::TextBox, kDefaultKickMessage, {960, 600, 3615, 285}, 3},
-    ControlSpec{"Label3", labelId(3), K::Label, "%n will be replaced by the persons name that you killed.",
-                {120, 1080, 4290, 315}, kNone, kTransparent},
-    ControlSpec{"Label4", labelId(4), K::Label, "%s will be replaced by your total score.",
-                {120, 1320, 4290, 315}, kNone, kTransparent},
-    ControlSpec{"Label5", labelId(5), K::Label, "%t will be replaced by the time.", {120, 1560, 4290, 315},
-                kNone, kTransparent},
-    ControlSpec{"Label6", labelId(6), K::Label,
-                "%i will be replaced by the # of times you have killed that person.", {120, 1800, 4500, 195},
-                kNone, kAutoSize | kTransparent},
-};
-
 const FormSpec kMainForm{"Form1", kMainWindowClass, "Vexdal's Orvanta for Academy Mod v1.6", 12270, 10320,
                          kMainControls, textId(1)};
-const FormSpec kOptionsForm{"Form2", kOptionsWindowClass, "Options", 4680, 2055, kOptionsControls, textId(1)};
 
 struct FieldControl {
   Field field;
@@ -110,61 +90,9 @@ constexpr std::array kFieldControls{
     FieldControl{Field::Label8, labelId(8)},
 };
 
-// a * b / c rounded to the nearest integer, halves away from zero.
-int scaleRounded(long long a, long long b, long long c) {
-  const long long product = a * b;
-  const long long half = c / 2;
-  return static_cast<int>(product >= 0 ? (product + half) / c : -((-product + half) / c));
-}
-
 }  // namespace
 
-FontSpec fontSpec(ControlFont font) {
-  switch (font) {
-    case ControlFont::Arial975Bold:
-      return {"Arial", 975, true};
-    case ControlFont::Arial825Bold:
-      return {"Arial", 825, true};
-    case ControlFont::MsSansSerif825Bold:
-      return {"MS Sans Serif", 825, true};
-    case ControlFont::Default:
-      break;
-  }
-  return kDefaultFont;
-}
-
 const FormSpec& mainWindowForm() { return kMainForm; }
-const FormSpec& optionsWindowForm() { return kOptionsForm; }
-
-const ControlSpec* findControl(const FormSpec& form, int id) {
-  for (const ControlSpec& control : form.controls) {
-    if (control.id == id) return &control;
-  }
-  return nullptr;
-}
-
-TwipsRect clientTwips(const FormSpec& form, const ControlSpec& control) {
-  TwipsRect rect = control.twips;
-  if (control.containerId != 0) {
-    if (const ControlSpec* container = findControl(form, control.containerId)) {
-      const TwipsRect outer = clientTwips(form, *container);
-      rect.left += outer.left;
-      rect.top += outer.top;
-    }
-  }
-  return rect;
-}
-
-int twipsToPixels(int twips, unsigned dpi) { return scaleRounded(twips, dpi, 1440); }
-
-PixelRect toPixels(const TwipsRect& rect, unsigned dpi) {
-  const int left = twipsToPixels(rect.left, dpi);
-  const int top = twipsToPixels(rect.top, dpi);
-  return {left, top, twipsToPixels(rect.left + rect.width, dpi) - left,
-          twipsToPixels(rect.top + rect.height, dpi) - top};
-}
-
-int fontHeightPixels(int centipoints, unsigned dpi) { return -scaleRounded(centipoints, dpi, 7200); }
 
 int controlIdOf(Field field) {
   for (const FieldControl& entry : kFieldControls) {

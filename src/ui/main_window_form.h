@@ -1,0 +1,20 @@
+#pragma once
+// Form1, the main window, as data, and which of its controls holds each field.
+
+#include <optional>
+
+#include "ui/form_layout.h"
+#include "vocabulary/window_text.h"
+
+namespace orvanta {
+
+inline constexpr const char* kMainWindowClass = "Orvanta.Form1";
+inline constexpr unsigned kTimer1Id = 1;
+
+const FormSpec& mainWindowForm();
+
+// The Form1 control that holds a field's text or caption.
+int controlIdOf(Field field);
+std::optional<Field> fieldOfControl(int id);
+
+}  // namespace orvanta
