@@ -1,14 +1,9 @@
 #include "standin_console/game_script.h"
 
 #include "standin_console/milliseconds.h"
+#include "vocabulary/blanks.h"
 
 namespace orvanta::standin {
-
-namespace {
-
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
-
-}  // namespace
 
 GameScript parseGameScript(std::string_view fileText) {
   GameScript script;
