@@ -1,5 +1,6 @@
 // The Options dialog of the real orvanta.exe, opened and edited from the keyboard as an operator does, with
-// the stand-in game console beside it for the replies that use the templates.
+// the stand-in game console beside it for the replies that use the templates; and the main window's close,
+// which ends the program and takes an open dialog with it.
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,7 @@
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "harness/process.h"
@@ -71,14 +73,8 @@ class OptionsTest : public ::testing::Test {
   // The operator's way to the hidden Options button: into the log box, seven Tabs, Space. Returns the shown
   // dialog once the focus is in it; nullptr when that doesn't happen.
   HWND openOptions() const {
-    HWND log = GetDlgItem(window_, textId(1));
-    clickAtCentre(log);
-    if (!waitUntil([&] { return focusOf(window_) == log; })) {
-      ADD_FAILURE() << "the click into Text1 did not give it the focus";
-      return nullptr;
-    }
     HWND options = GetDlgItem(window_, commandId(1));
-    const int tabs = tabUntilFocused(window_, options, 7);
+    const int tabs = tabFromLogBoxUntilFocused(window_, options, 7);
     if (tabs != 7) {
       ADD_FAILURE() << "Command1 should be seven Tabs from Text1, not " << tabs;
       return nullptr;
@@ -226,6 +222,43 @@ INSTANTIATE_TEST_SUITE_P(Closings, OptionsClosingTest, ::testing::Values(Closing
                          [](const ::testing::TestParamInfo<Closing>& info) {
                            std::ostringstream name;
                            PrintTo(info.param, &name);
+                           return name.str();
+                         });
+
+class MainWindowClosingTest : public OptionsTest,
+                              public ::testing::WithParamInterface<std::tuple<Closing, bool>> {};
+
+TEST_P(MainWindowClosingTest, EndsTheProgramAndLeavesTheGameRunning) {
+  const auto [closing, withOptionsOpen] = GetParam();
+  HWND dialog = nullptr;
+  if (withOptionsOpen) {
+    dialog = openOptions();
+    ASSERT_NE(dialog, nullptr);
+  }
+  if (closing == Closing::CloseMessage) {
+    PostMessageA(window_, WM_CLOSE, 0, 0);
+  } else {
+    PostMessageA(window_, WM_SYSCOMMAND, SC_CLOSE, 0);
+  }
+  const std::optional<DWORD> exitCode = program_.waitForExit(kPatientMs);
+  ASSERT_TRUE(exitCode.has_value()) << "the program still runs";
+  // A crash would end it with the code of its exception instead.
+  EXPECT_EQ(*exitCode, 0u);
+  EXPECT_TRUE(startedProgramsNamed("orvanta.exe").empty());
+  EXPECT_FALSE(IsWindow(window_));
+  if (dialog) {
+    EXPECT_FALSE(IsWindow(dialog));
+  }
+  EXPECT_TRUE(console_.process().running());
+}
+
+INSTANTIATE_TEST_SUITE_P(Closings, MainWindowClosingTest,
+                         ::testing::Combine(::testing::Values(Closing::CloseMessage, Closing::CloseBox),
+                                            ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<std::tuple<Closing, bool>>& info) {
+                           std::ostringstream name;
+                           PrintTo(std::get<0>(info.param), &name);
+                           name << (std::get<1>(info.param) ? "WithOptionsOpen" : "Alone");
                            return name.str();
                          });
 

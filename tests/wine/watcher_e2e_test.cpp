@@ -142,6 +142,41 @@ TEST_F(WatcherTest, TheNameEchoTakesTheNameOverAndLaterLinesAreMatchedByIt) {
   expectAnsweredWith(console, 3, "say ^3Bob^1,You are the ^51^1 person i have killed.");
 }
 
+// The program reads the log only when Timer1 ticks, so when a kill is answered tells when the timer ticked.
+TEST_F(WatcherTest, ARefreshIntervalTypedIntoItsBoxReArmsTheRunningTimer) {
+  constexpr unsigned long long kLongestMs = 9999;  // the most the box takes
+  StandinConsole& console = startConsole();
+  startProgram();
+  // The hidden box is six Tabs from the log box; the Tab that reaches it selects its text, which is typed over.
+  const auto typeInterval = [&](const std::string& interval) {
+    HWND box = GetDlgItem(window_, textId(4));
+    ASSERT_EQ(tabFromLogBoxUntilFocused(window_, box, 6), 6);
+    typeText(box, interval);
+    ASSERT_TRUE(waitUntil([&] { return storedText("program", "refresh") == interval; }))
+        << storedText("program", "refresh");
+  };
+
+  // From the default 10 ms to the longest: the tick that reads the kill is ten seconds off, which leaves seven
+  // for a slow machine beyond the three looked at.
+  ASSERT_NO_FATAL_FAILURE(typeInterval(std::to_string(kLongestMs)));
+  console.print("Bob^7 was sabered by Exact Name^7");
+  EXPECT_FALSE(console.waitForCommands(1, 3000)) << "answered at once: the timer kept its old interval";
+  ASSERT_TRUE(console.waitForCommands(1, kLongestMs + kPatientMs)) << "never answered";
+  // The next kill must come after the chat line of this reply, or it would not be the newest line.
+  const std::string firstReply = console.commands().at(0);
+  ASSERT_TRUE(waitUntil([&] { return console.log() == console.logAfterReply(firstReply); })) << console.log();
+
+  // Back to a short interval: the next tick comes at once, not when the long wait since the tick that answered
+  // Bob runs out. The reply keeps its second's distance from the one before; the bound leaves eight more.
+  ASSERT_NO_FATAL_FAILURE(typeInterval("50"));
+  console.print("Ann^7 was sabered by Exact Name^7");
+  ASSERT_TRUE(console.waitForCommands(2, kLongestMs + kPatientMs)) << "never answered";
+  const std::vector<ReceivedCommand> replies = console.received();
+  ASSERT_TRUE(replies[0].ms && replies[1].ms);
+  EXPECT_LT(*replies[1].ms, *replies[0].ms + kLongestMs - 1000)
+      << "answered only when the long interval ran out: the timer was not re-armed";
+}
+
 // The rules that wait a second before they answer. The console records an echo command and prints its line
 // at once, so the echo's time in the transcript is when the line appeared.
 struct DelayedReply {

@@ -28,4 +28,11 @@ int tabUntilFocused(HWND window, HWND target, int maxPresses) {
   return -1;
 }
 
+int tabFromLogBoxUntilFocused(HWND mainWindow, HWND target, int maxPresses) {
+  HWND log = GetDlgItem(mainWindow, textId(1));
+  clickAtCentre(log);
+  if (!waitUntil([&] { return focusOf(mainWindow) == log; })) return -1;
+  return tabUntilFocused(mainWindow, target, maxPresses);
+}
+
 }  // namespace orvanta::harness

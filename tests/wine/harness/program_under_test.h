@@ -25,5 +25,9 @@ bool waitUntilWatching(HWND program, StandinConsole& console);
 // Presses Tab, one key at a time on the control that has the focus in window's thread, until target has the
 // focus. Returns the number of presses, or -1 when target still lacks the focus after maxPresses.
 int tabUntilFocused(HWND window, HWND target, int maxPresses);
+// The operator's way to the controls below the main window's visible area: a click into the log box Text1, then
+// Tab until target has the focus. Returns the number of presses, or -1 when the click gave Text1 no focus or
+// target still lacks it after maxPresses.
+int tabFromLogBoxUntilFocused(HWND mainWindow, HWND target, int maxPresses);
 
 }  // namespace orvanta::harness
