@@ -15,12 +15,15 @@
 #include "harness/settings_registry.h"
 #include "harness/standin_console.h"
 #include "harness/window_driver.h"
+#include "test_support/waiting.h"
+#include "test_support/window_text.h"
 #include "ui/main_window_layout.h"
 
 namespace orvanta {
 namespace {
 
 using namespace harness;
+using namespace test_support;
 
 const std::string kStoredSaber = "Got %n, number %s";
 const std::string kStoredKick = "Booted %n at %t";
@@ -124,7 +127,7 @@ class OptionsTest : public ::testing::Test {
 TEST_F(OptionsTest, OpensFromTheKeyboardWithTheStoredTemplatesAndNeverTwice) {
   HWND dialog = openOptions();
   ASSERT_NE(dialog, nullptr);
-  EXPECT_EQ(captionOf(dialog), "Options");
+  EXPECT_EQ(windowText(dialog), "Options");
   EXPECT_EQ(classOf(dialog), kOptionsWindowClass);
   EXPECT_EQ(GetWindow(dialog, GW_OWNER), nullptr);
   EXPECT_EQ(focusOf(dialog), GetDlgItem(dialog, kSaber.box));

@@ -15,12 +15,14 @@
 #include "harness/settings_registry.h"
 #include "harness/standin_console.h"
 #include "harness/window_driver.h"
+#include "test_support/waiting.h"
 #include "ui/main_window_layout.h"
 
 namespace orvanta {
 namespace {
 
 using namespace harness;
+using namespace test_support;
 
 struct PanelCase {
   const char* name;

@@ -19,23 +19,21 @@
 #include "harness/settings_registry.h"
 #include "harness/standin_console.h"
 #include "harness/window_driver.h"
+#include "test_support/file_bytes.h"
+#include "test_support/waiting.h"
 #include "ui/main_window_layout.h"
 
 namespace orvanta {
 namespace {
 
 using namespace harness;
+using namespace test_support;
 using namespace std::chrono_literals;
 using SteadyClock = std::chrono::steady_clock;
 
 // The program's name until it learns another one: the default of the setting "name".
 const std::string kDefaultName = "Exact Name";
 const std::string kStatisticsFile = "skarvel.dll";
-
-std::string storedText(const std::string& section, const std::string& key) {
-  const std::optional<StoredValue> value = storedSetting(section, key);
-  return value ? value->data : "<missing>";
-}
 
 class WatcherTest : public ::testing::Test {
  protected:
@@ -65,7 +63,7 @@ class WatcherTest : public ::testing::Test {
   std::string shown(int controlId) const { return textOf(GetDlgItem(window_, controlId)); }
   void change(int controlId, const std::string& text) const { setTextOf(GetDlgItem(window_, controlId), text); }
 
-  std::string statisticsFile() const { return readFile(folder_.file(kStatisticsFile)).text; }
+  std::string statisticsFile() const { return fileBytes(folder_.file(kStatisticsFile)).value_or(""); }
 
   // The reply has been typed, the log emptied of everything up to the answered line, and the reply's echo and
   // its chat line, printed after it, have come back; the chat line is the program's current line: the console
