@@ -122,8 +122,7 @@ TEST_P(ReadLogTest, GivesExactlyWhatTheConsolePrinted) {
   EXPECT_EQ(logOf(bridge_), GetParam().log);
 }
 
-INSTANTIATE_TEST_SUITE_P(Printed, ReadLogTest, ::testing::ValuesIn(logCases()),
-                         [](const ::testing::TestParamInfo<LogCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Printed, ReadLogTest, ::testing::ValuesIn(logCases()), ::testing::PrintToStringParamName());
 
 TEST_F(ConsoleMessagingTest, SubmittedLinesArriveExactlyAsSent) {
   const std::vector<std::string> lines = {"say hello there", "say ", "", "g_gravity 800", "amlogin p^1ss;w\xE9 "};

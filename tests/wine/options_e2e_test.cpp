@@ -5,7 +5,6 @@
 
 #include <optional>
 #include <ostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -225,11 +224,7 @@ TEST_P(OptionsClosingTest, ReopensWithTheLastEdits) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Closings, OptionsClosingTest, ::testing::Values(Closing::CloseMessage, Closing::CloseBox),
-                         [](const ::testing::TestParamInfo<Closing>& info) {
-                           std::ostringstream name;
-                           PrintTo(info.param, &name);
-                           return name.str();
-                         });
+                         ::testing::PrintToStringParamName());
 
 TEST_F(OptionsTest, KickReplyWhileOpenUsesTheTextTheDialogHolds) {
   HWND dialog = openOptions();

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -139,11 +138,7 @@ TEST_P(PanelPressTest, EachButtonSendsExactlyItsLineAndEmptiesOnlyItsOwnBox) {
 
 INSTANTIATE_TEST_SUITE_P(Presses, PanelPressTest,
                          ::testing::Values(Press::MouseClick, Press::TabAndSpace, Press::TabAndEnter),
-                         [](const ::testing::TestParamInfo<Press>& info) {
-                           std::ostringstream name;
-                           PrintTo(info.param, &name);
-                           return name.str();
-                         });
+                         ::testing::PrintToStringParamName());
 
 TEST_F(PanelTest, WithoutConsoleSayKickAndTheFreeCommandStillEmptyTheirBoxes) {
   ASSERT_NO_FATAL_FAILURE(startWithoutConsole());

@@ -326,7 +326,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LaunchCase{"SecondCopyWithoutArgumentsEndsQuietly", WithGame::yes, true, "", false, false},
                       LaunchCase{"MissingGameIsPassedOverSilently", WithGame::no, false, kGameArguments, false,
                                  true}),
-    [](const ::testing::TestParamInfo<LaunchCase>& info) { return std::string(info.param.name); });
+    ::testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace orvanta

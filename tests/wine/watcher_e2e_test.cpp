@@ -227,7 +227,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DelayedReply{"TimeRequest", "Exact Name^7: ^2!time", "say ^5It is currently ", true},
                       DelayedReply{"TotalRequest", "Exact Name^7: ^2!kills",
                                    "say ^1I have killed a total of ^541^1 people.", false}),
-    [](const ::testing::TestParamInfo<DelayedReply>& info) { return std::string(info.param.name); });
+    ::testing::PrintToStringParamName());
 
 // Two kills in one print: the second reply waits its turn, and the game closes meanwhile. Nothing can be typed
 // for it, but both kills are counted all the same.
@@ -342,7 +342,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   "say ^3xquit^1,You are the ^51^1 person i have killed."},
                       CraftedLine{"EchoedName", "\"name\" is:\"Ev\"il;quit^7\" default:\"Padawan^7\"",
                                   "say ^5Evilquit ^1has signed in."}),
-    [](const ::testing::TestParamInfo<CraftedLine>& info) { return std::string(info.param.name); });
+    ::testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace orvanta
