@@ -14,14 +14,16 @@
 
 #include "console/console_bridge.h"
 #include "console/win32/window_messaging.h"
+#include "harness/scratch_folder.h"
 #include "harness/standin_console.h"
-#include "harness/window_driver.h"
+#include "test_support/waiting.h"
 #include "vocabulary/win32/clock.h"
 
 namespace orvanta {
 namespace {
 
 using namespace std::chrono_literals;
+using test_support::waitUntil;
 using Clock = std::chrono::steady_clock;
 
 constexpr const char* kPlayer = "Tester";
@@ -36,30 +38,19 @@ std::string logOf(ConsoleBridge& bridge) {
   return read ? read->text : "<no answer>";
 }
 
-std::string freshTranscriptPath() {
-  char folder[MAX_PATH] = {};
-  GetTempPathA(MAX_PATH, folder);
-  char path[MAX_PATH] = {};
-  GetTempFileNameA(folder, "sct", 0, path);
-  return path;
-}
-
 // A stand-in console of its own for each test, ended by its handle.
 class ConsoleMessagingTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(harness::waitUntil([] { return FindWindowA(kConsoleClass, nullptr) == nullptr; }, 5000))
+    ASSERT_TRUE(waitUntil([] { return FindWindowA(kConsoleClass, nullptr) == nullptr; }, 5000))
         << "a console from elsewhere is still open";
-    transcriptPath_ = freshTranscriptPath();
-    console_ = harness::StandinConsole::start(".", transcriptPath_, kPlayer);
+    const harness::ScratchFolder folder = harness::emptyScratchFolder("Console Folder");
+    console_ = harness::StandinConsole::start(folder.path, folder.file("console transcript.txt"), kPlayer);
     ASSERT_NE(console_.window(), nullptr);
-    ASSERT_TRUE(harness::waitUntil([&] { return printBox() != 0; })) << "the stand-in console did not appear";
+    ASSERT_TRUE(waitUntil([&] { return printBox() != 0; })) << "the stand-in console did not appear";
   }
 
-  void TearDown() override {
-    console_.process().stop();
-    DeleteFileA(transcriptPath_.c_str());
-  }
+  void TearDown() override { console_.process().stop(); }
 
   ConsoleHandles handles() { return bridge_.locateConsole(); }
 
@@ -93,7 +84,6 @@ class ConsoleMessagingTest : public ::testing::Test {
     return commands;
   }
 
-  std::string transcriptPath_;
   harness::StandinConsole console_;
   Win32WindowMessaging windows_;
   Win32Clock clock_;
@@ -132,8 +122,7 @@ TEST_P(ReadLogTest, GivesExactlyWhatTheConsolePrinted) {
   EXPECT_EQ(logOf(bridge_), GetParam().log);
 }
 
-INSTANTIATE_TEST_SUITE_P(Printed, ReadLogTest, ::testing::ValuesIn(logCases()),
-                         [](const ::testing::TestParamInfo<LogCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Printed, ReadLogTest, ::testing::ValuesIn(logCases()), ::testing::PrintToStringParamName());
 
 TEST_F(ConsoleMessagingTest, SubmittedLinesArriveExactlyAsSent) {
   const std::vector<std::string> lines = {"say hello there", "say ", "", "g_gravity 800", "amlogin p^1ss;w\xE9 "};
@@ -144,7 +133,7 @@ TEST_F(ConsoleMessagingTest, SubmittedLinesArriveExactlyAsSent) {
   EXPECT_EQ(inputLine, "");
   // The console ran "say hello there" (and nothing for the empty say): the chat line follows.
   const std::string chat = std::string(kPlayer) + ": hello there\r\n";
-  EXPECT_TRUE(harness::waitUntil([&] { return logOf(bridge_).find(chat) != std::string::npos; }, 5000));
+  EXPECT_TRUE(waitUntil([&] { return logOf(bridge_).find(chat) != std::string::npos; }, 5000));
   const std::string log = logOf(bridge_);
   EXPECT_NE(log.find("]say hello there\r\n]say \r\n]\r\n]g_gravity 800\r\n]amlogin pss;w\xE9 \r\n"), std::string::npos)
       << log;
@@ -185,7 +174,7 @@ TEST_F(ConsoleMessagingTest, AHungConsoleNeverBlocksTheCallerForLong) {
   }
   EXPECT_LT(since(later), 1000ms) << "sends while the worker is busy must fail without waiting";
 
-  ASSERT_TRUE(harness::waitUntil([&] { return windows_.getTextLength(console.log).has_value(); }, 10000));
+  ASSERT_TRUE(waitUntil([&] { return windows_.getTextLength(console.log).has_value(); }, 10000));
   EXPECT_EQ(logOf(bridge_), "]hang 3000\r\n");
   bridge_.submitLine("say back again");
   EXPECT_EQ(commandsReceived(), (std::vector<std::string>{"hang 3000", "say back again"}));
@@ -205,7 +194,7 @@ TEST_F(ConsoleMessagingTest, DroppingTheMessagingDoesNotWaitForAHungConsole) {
 TEST_F(ConsoleMessagingTest, SendsToAClosedConsoleFail) {
   const ConsoleHandles console = handles();
   console_.process().stop();
-  ASSERT_TRUE(harness::waitUntil([] { return FindWindowA(kConsoleClass, nullptr) == nullptr; }));
+  ASSERT_TRUE(waitUntil([] { return FindWindowA(kConsoleClass, nullptr) == nullptr; }));
 
   EXPECT_EQ(windows_.getTextLength(console.log), std::nullopt);
   EXPECT_EQ(windows_.getText(console.log, 10), std::nullopt);

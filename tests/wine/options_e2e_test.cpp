@@ -17,6 +17,8 @@
 #include "harness/settings_registry.h"
 #include "harness/standin_console.h"
 #include "harness/window_driver.h"
+#include "test_support/waiting.h"
+#include "test_support/window_text.h"
 #include "ui/main_window_form.h"
 #include "ui/options_window_form.h"
 
@@ -24,6 +26,7 @@ namespace orvanta {
 namespace {
 
 using namespace harness;
+using namespace test_support;
 
 const std::string kStoredSaber = "Got %n, number %s";
 const std::string kStoredKick = "Booted %n at %t";
@@ -121,7 +124,7 @@ class OptionsTest : public ::testing::Test {
 TEST_F(OptionsTest, OpensFromTheKeyboardWithTheStoredTemplatesAndNeverTwice) {
   HWND dialog = openOptions();
   ASSERT_NE(dialog, nullptr);
-  EXPECT_EQ(captionOf(dialog), "Options");
+  EXPECT_EQ(windowText(dialog), "Options");
   EXPECT_EQ(classOf(dialog), kOptionsWindowClass);
   EXPECT_EQ(GetWindow(dialog, GW_OWNER), nullptr);
   EXPECT_EQ(focusOf(dialog), GetDlgItem(dialog, kSaber.box));
@@ -219,11 +222,7 @@ TEST_P(OptionsClosingTest, ReopensWithTheLastEdits) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Closings, OptionsClosingTest, ::testing::Values(Closing::CloseMessage, Closing::CloseBox),
-                         [](const ::testing::TestParamInfo<Closing>& info) {
-                           std::ostringstream name;
-                           PrintTo(info.param, &name);
-                           return name.str();
-                         });
+                         ::testing::PrintToStringParamName());
 
 class MainWindowClosingTest : public OptionsTest,
                               public ::testing::WithParamInterface<std::tuple<Closing, bool>> {};

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,12 +14,14 @@
 #include "harness/settings_registry.h"
 #include "harness/standin_console.h"
 #include "harness/window_driver.h"
+#include "test_support/waiting.h"
 #include "ui/main_window_form.h"
 
 namespace orvanta {
 namespace {
 
 using namespace harness;
+using namespace test_support;
 
 struct PanelCase {
   const char* name;
@@ -137,11 +138,7 @@ TEST_P(PanelPressTest, EachButtonSendsExactlyItsLineAndEmptiesOnlyItsOwnBox) {
 
 INSTANTIATE_TEST_SUITE_P(Presses, PanelPressTest,
                          ::testing::Values(Press::MouseClick, Press::TabAndSpace, Press::TabAndEnter),
-                         [](const ::testing::TestParamInfo<Press>& info) {
-                           std::ostringstream name;
-                           PrintTo(info.param, &name);
-                           return name.str();
-                         });
+                         ::testing::PrintToStringParamName());
 
 TEST_F(PanelTest, WithoutConsoleSayKickAndTheFreeCommandStillEmptyTheirBoxes) {
   ASSERT_NO_FATAL_FAILURE(startWithoutConsole());

@@ -5,13 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
 #include <ostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,6 +16,9 @@
 #include "app/win32/process_host.h"
 #include "app/win32/program_folder.h"
 #include "app/win32/registry_settings.h"
+#include "harness/scratch_folder.h"
+#include "test_support/file_bytes.h"
+#include "test_support/launch_record.h"
 #include "vocabulary/win32/clock.h"
 #include "watcher/win32/profile_file.h"
 #include "watcher/win32/regional.h"
@@ -32,54 +32,13 @@ void PrintTo(const StoredSetting& setting, std::ostream* out) {
 
 namespace {
 
+using harness::emptyScratchFolder;
+using harness::ScratchFolder;
+using test_support::fileBytes;
+
 std::string uniqueName(const std::string& stem) {
   static int counter = 0;
   return stem + " " + std::to_string(GetCurrentProcessId()) + "." + std::to_string(++counter);
-}
-
-void removeTree(const std::string& folder) {
-  WIN32_FIND_DATAA entry;
-  HANDLE search = FindFirstFileA((folder + "\\*").c_str(), &entry);
-  if (search != INVALID_HANDLE_VALUE) {
-    do {
-      const std::string name = entry.cFileName;
-      if (name == "." || name == "..") continue;
-      const std::string path = folder + "\\" + name;
-      if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
-        removeTree(path);
-      } else {
-        DeleteFileA(path.c_str());
-      }
-    } while (FindNextFileA(search, &entry));
-    FindClose(search);
-  }
-  RemoveDirectoryA(folder.c_str());
-}
-
-// A fresh folder whose name holds blanks, removed with everything in it.
-class TemporaryFolder {
- public:
-  TemporaryFolder() {
-    char base[MAX_PATH + 1];
-    GetTempPathA(sizeof base, base);
-    path_ = std::string(base) + uniqueName("orvanta platform");
-    CreateDirectoryA(path_.c_str(), nullptr);
-  }
-  ~TemporaryFolder() { removeTree(path_); }
-  TemporaryFolder(const TemporaryFolder&) = delete;
-  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-
-  const std::string& path() const { return path_; }
-  std::string file(const std::string& name) const { return path_ + "\\" + name; }
-
- private:
-  std::string path_;
-};
-
-std::optional<std::string> fileBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 // ---- settings in the registry
@@ -177,7 +136,7 @@ TEST_F(RegistrySettingsTest, ValuesOfOtherKindsReadAsWhatTheyHold) {
 
 class ProfileFileTest : public ::testing::Test {
  protected:
-  TemporaryFolder folder;
+  const ScratchFolder folder = emptyScratchFolder("Profile Folder");
   std::string path = folder.file("skarvel.dll");
   Win32ProfileFile file{path};
 };
@@ -203,11 +162,12 @@ TEST(ProfileFileEmptySection, LeavesTheOtherSectionsAlone) {
       {{"Bob", "2"}, {"", "1"}, {"Al", "5"}, {"", "2"}},
       {{"", "1"}, {"Bob", "2"}, {"", "2"}, {"Al", "5"}},
   };
-  for (const std::vector<Write>& order : orders) {
-    TemporaryFolder folder;
+  for (std::size_t i = 0; i < orders.size(); ++i) {
+    // A folder of its own for each order: the profile functions may keep a file they have read.
+    const ScratchFolder folder = emptyScratchFolder("Profile Folder " + std::to_string(i + 1));
     const std::string path = folder.file("skarvel.dll");
     Win32ProfileFile file(path);
-    for (const Write& write : order) file.writeIni(write.section, "kills", write.value);
+    for (const Write& write : orders[i]) file.writeIni(write.section, "kills", write.value);
 
     EXPECT_EQ(file.readIni("", "kills"), "2");
     EXPECT_EQ(file.readIni("Bob", "kills"), "2");
@@ -234,7 +194,7 @@ TEST_F(ProfileFileTest, LongValuesAreCutTo254Characters) {
 }
 
 TEST(ProfileFileUnreachable, ReadsGiveEmptyAndWritesDoNothing) {
-  TemporaryFolder folder;
+  const ScratchFolder folder = emptyScratchFolder("Profile Folder");
   const std::string path = folder.file("missing folder\\skarvel.dll");
   Win32ProfileFile file(path);
   EXPECT_FALSE(file.writeIni("Bob", "kills", "2"));
@@ -253,16 +213,8 @@ struct LaunchRecord {
 std::optional<LaunchRecord> waitForRecord(const std::string& path) {
   // The stub runs on its own; give it time to start under a busy Wine.
   for (int attempt = 0; attempt < 1500; ++attempt) {
-    if (std::optional<std::string> text = fileBytes(path)) {
-      LaunchRecord record;
-      std::istringstream lines(*text);
-      std::string line;
-      while (std::getline(lines, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        const std::size_t colon = line.find(": ");
-        if (colon != std::string::npos) record.fields[line.substr(0, colon)] = line.substr(colon + 2);
-      }
-      return record;
+    if (const std::optional<std::string> text = fileBytes(path)) {
+      return LaunchRecord{test_support::launchRecordFields(*text)};
     }
     Sleep(20);
   }
@@ -290,7 +242,7 @@ class GameLaunchTest : public ::testing::Test {
     SetEnvironmentVariableA("ORVANTA_STUB_HOLD", nullptr);
   }
 
-  TemporaryFolder scratch;
+  const ScratchFolder scratch = emptyScratchFolder("Launch Records");
   std::string recordPath = scratch.file("launch record.txt");
   // The stub is built beside this test, as the game lies beside the program.
   std::string stubGame = programFolder() + "\\jk2mp.exe";
@@ -310,11 +262,10 @@ TEST_F(GameLaunchTest, StartsTheGameMinimizedWithTheArgumentsAsGiven) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     DeleteFileA(recordPath.c_str());
-    TemporaryFolder gameFolder;
     std::string folder = programFolder();
     std::unique_ptr<Win32ProcessHost> host;
     if (c.folderWithBlank) {
-      folder = gameFolder.path();
+      folder = emptyScratchFolder(std::string("Game Folder, ") + c.name).path;
       ASSERT_TRUE(CopyFileA(stubGame.c_str(), (folder + "\\jk2mp.exe").c_str(), FALSE));
       host = std::make_unique<Win32ProcessHost>(folder, uniqueName("Local\\Orvanta.PlatformTest"));
     } else {
@@ -328,10 +279,6 @@ TEST_F(GameLaunchTest, StartsTheGameMinimizedWithTheArgumentsAsGiven) {
     EXPECT_EQ((*record)["show-window"], std::to_string(SW_SHOWMINIMIZED));
     EXPECT_EQ((*record)["flags"], "0x00000001");  // STARTF_USESHOWWINDOW alone
     EXPECT_EQ((*record)["working-directory"], folder);
-    if (c.folderWithBlank) {
-      // Let the copied stub end before its folder goes.
-      for (int attempt = 0; attempt < 250 && !DeleteFileA((folder + "\\jk2mp.exe").c_str()); ++attempt) Sleep(20);
-    }
   }
 }
 
@@ -366,8 +313,8 @@ int visibleTopLevelWindows() {
 }
 
 TEST_F(GameLaunchTest, AMissingGameFailsQuietly) {
-  TemporaryFolder empty;
-  Win32ProcessHost host(empty.path(), uniqueName("Local\\Orvanta.PlatformTest"));
+  const ScratchFolder empty = emptyScratchFolder("Empty Folder");
+  Win32ProcessHost host(empty.path, uniqueName("Local\\Orvanta.PlatformTest"));
   const int windowsBefore = visibleTopLevelWindows();
   EXPECT_FALSE(host.launchGame("+connect x"));
   EXPECT_EQ(visibleTopLevelWindows(), windowsBefore);

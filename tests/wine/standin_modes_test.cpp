@@ -10,12 +10,14 @@
 
 #include "harness/scratch_folder.h"
 #include "harness/standin_console.h"
-#include "harness/window_driver.h"
+#include "test_support/game_console.h"
+#include "test_support/waiting.h"
 
 namespace orvanta {
 namespace {
 
 using namespace harness;
+using namespace test_support;
 
 class StandinModesTest : public ::testing::Test {
  protected:
@@ -23,8 +25,8 @@ class StandinModesTest : public ::testing::Test {
     folder_ = freshScratchFolder(WithGame::no);
     console_ = StandinConsole::start(folder_.path, folder_.file("console transcript.txt"), "Bob", modes);
     ASSERT_NE(console_.window(), nullptr);
-    inputLine_ = FindWindowExA(console_.window(), nullptr, "Edit", nullptr);
-    log_ = FindWindowExA(console_.window(), inputLine_, "Edit", nullptr);
+    inputLine_ = consoleBox(console_.window(), ConsoleBox::InputLine);
+    log_ = consoleBox(console_.window(), ConsoleBox::Log);
   }
 
   ScratchFolder folder_;
@@ -75,8 +77,7 @@ TEST_F(StandinModesTest, RacingEveryMessageFromOutsideIsFollowedByOneChatLine) {
   SendMessageA(log_, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(""));
   EXPECT_EQ(readWhole(log_), "first\r\n" + racerLines(1, 6));
 
-  setTextOf(inputLine_, "echo typed");
-  SendMessageA(inputLine_, WM_CHAR, '\r', 1);
+  enterLine(inputLine_, "echo typed");
   const std::string log = readWhole(log_);
   EXPECT_EQ(log.substr(0, log.find("typed\r\n", log.find("]echo typed") + 11)),
             "first\r\n" + racerLines(1, 8) + "]echo typed\r\n" + racerLines(9, 9))

@@ -4,7 +4,6 @@
 
 #include <map>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,12 +13,16 @@
 #include "harness/settings_registry.h"
 #include "harness/standin_console.h"
 #include "harness/window_driver.h"
+#include "test_support/file_bytes.h"
+#include "test_support/launch_record.h"
+#include "test_support/waiting.h"
 #include "ui/main_window_form.h"
 
 namespace orvanta {
 namespace {
 
 using namespace harness;
+using namespace test_support;
 
 const std::string kSaberDefault = "^3%n^1,You are the ^5%s^1 person i have killed.";
 const std::string kKickDefault = "^1Haha, %n, you shit head, i kicked you.";
@@ -273,18 +276,6 @@ void PrintTo(const LaunchCase& c, std::ostream* out) { *out << c.name; }
 
 class LaunchTest : public StartupTest, public ::testing::WithParamInterface<LaunchCase> {};
 
-// What the stub game wrote down about its start: "name: value" lines.
-std::map<std::string, std::string> launchRecord(const std::string& text) {
-  std::map<std::string, std::string> record;
-  std::istringstream lines(text);
-  for (std::string line; std::getline(lines, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    const size_t colon = line.find(": ");
-    if (colon != std::string::npos) record[line.substr(0, colon)] = line.substr(colon + 2);
-  }
-  return record;
-}
-
 TEST_P(LaunchTest, AtStart) {
   const LaunchCase& c = GetParam();
   const ScratchFolder folder = freshScratchFolder(c.game);
@@ -313,8 +304,8 @@ TEST_P(LaunchTest, AtStart) {
   if (!c.launchesGame) return;
   releaseStub();
   const std::string recordFile = folder.file("jk2mp-launch.txt");
-  ASSERT_TRUE(waitUntil([&] { return readFile(recordFile).exists; }));
-  std::map<std::string, std::string> record = launchRecord(readFile(recordFile).text);
+  ASSERT_TRUE(waitUntil([&] { return fileBytes(recordFile).has_value(); }));
+  std::map<std::string, std::string> record = launchRecordFields(fileBytes(recordFile).value_or(""));
   // The game's path is quoted, as it holds a blank.
   EXPECT_EQ(record["command-line"], std::string("\"").append(folder.gameExe()).append("\" ").append(c.arguments));
   EXPECT_EQ(record["show-window"], std::to_string(SW_SHOWMINIMIZED));
@@ -335,7 +326,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LaunchCase{"SecondCopyWithoutArgumentsEndsQuietly", WithGame::yes, true, "", false, false},
                       LaunchCase{"MissingGameIsPassedOverSilently", WithGame::no, false, kGameArguments, false,
                                  true}),
-    [](const ::testing::TestParamInfo<LaunchCase>& info) { return std::string(info.param.name); });
+    ::testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace orvanta

@@ -15,12 +15,14 @@
 #include "harness/scratch_folder.h"
 #include "harness/settings_registry.h"
 #include "harness/standin_console.h"
-#include "harness/window_driver.h"
+#include "test_support/file_bytes.h"
+#include "test_support/waiting.h"
 
 namespace orvanta {
 namespace {
 
 using namespace harness;
+using namespace test_support;
 
 // What unwritable-folder-run leaves in the folder: an earlier session had beaten Bob twice.
 const std::string kEarlierCounts = "[Bob]\r\nkills=3\r\n";
@@ -57,7 +59,8 @@ TEST_F(UnwritableFolderTest, TheCountsGoOnInThePerUserCopyAndTheRepliesShowThem)
   if (!refusesWrites(folder_)) {
     GTEST_SKIP() << folder_.path << " can be written; tests/wine/unwritable-folder-run makes it immutable";
   }
-  ASSERT_EQ(readFile(folder_.file("skarvel.dll")).text, kEarlierCounts) << "not as unwritable-folder-run left it";
+  ASSERT_EQ(fileBytes(folder_.file("skarvel.dll")).value_or(""), kEarlierCounts)
+      << "not as unwritable-folder-run left it";
   storeSetting("messages", "sabermsg", "%n %i");
   storeSetting("messages", "kickmsg", "%n kicked %i");
   const ScratchFolder consoleFolder = freshScratchFolder(WithGame::no);
@@ -87,9 +90,9 @@ TEST_F(UnwritableFolderTest, TheCountsGoOnInThePerUserCopyAndTheRepliesShowThem)
     ASSERT_TRUE(waitUntil([&] { return console.log() == console.logAfterReply(typed); })) << console.log();
   }
 
-  EXPECT_EQ(readFile(folder_.perUserCopy("skarvel.dll")).text, "[Bob]\r\nkills=5\r\n[Ann]\r\nkills=2\r\n");
-  EXPECT_EQ(readFile(folder_.file("skarvel.dll")).text, kEarlierCounts);
-  EXPECT_TRUE(waitUntil([] { return storedSetting("program", "kills").value_or(StoredValue{}).data == "3"; }));
+  EXPECT_EQ(fileBytes(folder_.perUserCopy("skarvel.dll")).value_or(""), "[Bob]\r\nkills=5\r\n[Ann]\r\nkills=2\r\n");
+  EXPECT_EQ(fileBytes(folder_.file("skarvel.dll")).value_or(""), kEarlierCounts);
+  EXPECT_TRUE(waitUntil([] { return storedText("program", "kills") == "3"; }));
 }
 
 }  // namespace

@@ -19,23 +19,21 @@
 #include "harness/settings_registry.h"
 #include "harness/standin_console.h"
 #include "harness/window_driver.h"
+#include "test_support/file_bytes.h"
+#include "test_support/waiting.h"
 #include "ui/main_window_form.h"
 
 namespace orvanta {
 namespace {
 
 using namespace harness;
+using namespace test_support;
 using namespace std::chrono_literals;
 using SteadyClock = std::chrono::steady_clock;
 
 // The program's name until it learns another one: the default of the setting "name".
 const std::string kDefaultName = "Exact Name";
 const std::string kStatisticsFile = "skarvel.dll";
-
-std::string storedText(const std::string& section, const std::string& key) {
-  const std::optional<StoredValue> value = storedSetting(section, key);
-  return value ? value->data : "<missing>";
-}
 
 class WatcherTest : public ::testing::Test {
  protected:
@@ -65,7 +63,7 @@ class WatcherTest : public ::testing::Test {
   std::string shown(int controlId) const { return textOf(GetDlgItem(window_, controlId)); }
   void change(int controlId, const std::string& text) const { setTextOf(GetDlgItem(window_, controlId), text); }
 
-  std::string statisticsFile() const { return readFile(folder_.file(kStatisticsFile)).text; }
+  std::string statisticsFile() const { return fileBytes(folder_.file(kStatisticsFile)).value_or(""); }
 
   // The reply has been typed, the log emptied of everything up to the answered line, and the reply's echo and
   // its chat line, printed after it, have come back; the chat line is the program's current line: the console
@@ -264,7 +262,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DelayedReply{"TimeRequest", "Exact Name^7: ^2!time", "say ^5It is currently ", true},
                       DelayedReply{"TotalRequest", "Exact Name^7: ^2!kills",
                                    "say ^1I have killed a total of ^541^1 people.", false}),
-    [](const ::testing::TestParamInfo<DelayedReply>& info) { return std::string(info.param.name); });
+    ::testing::PrintToStringParamName());
 
 // Two kills in one print: the second reply waits its turn, and the game closes meanwhile. Nothing can be typed
 // for it, but both kills are counted all the same.
@@ -379,7 +377,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   "say ^3xquit^1,You are the ^51^1 person i have killed."},
                       CraftedLine{"EchoedName", "\"name\" is:\"Ev\"il;quit^7\" default:\"Padawan^7\"",
                                   "say ^5Evilquit ^1has signed in."}),
-    [](const ::testing::TestParamInfo<CraftedLine>& info) { return std::string(info.param.name); });
+    ::testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace orvanta

@@ -19,12 +19,14 @@
 #include "harness/scratch_folder.h"
 #include "harness/settings_registry.h"
 #include "harness/standin_console.h"
-#include "harness/window_driver.h"
+#include "test_support/file_bytes.h"
+#include "test_support/waiting.h"
 
 namespace orvanta {
 namespace {
 
 using namespace harness;
+using namespace test_support;
 
 const std::string kName = "Exact Name";
 // The server's flood protection: a command within this of the one before is ignored.
@@ -112,11 +114,10 @@ class RaceTest : public ::testing::Test {
     }
     EXPECT_EQ(console_.accepted().size(), got.size()) << "replies the server ignored";
 
-    const std::optional<StoredValue> total = storedSetting("program", "kills");
-    EXPECT_EQ(total ? total->data : "<missing>", std::to_string(victims.size()));
+    EXPECT_EQ(storedText("program", "kills"), std::to_string(victims.size()));
     std::map<std::string, std::string> expectedCounts;
     for (const auto& [victim, kills] : killsOf) expectedCounts[victim] = std::to_string(kills + 1);
-    EXPECT_EQ(victimCounts(readFile(folder_.file("skarvel.dll")).text), expectedCounts);
+    EXPECT_EQ(victimCounts(fileBytes(folder_.file("skarvel.dll")).value_or("")), expectedCounts);
   }
 
   ScratchFolder folder_;
@@ -195,9 +196,9 @@ TEST_F(RepeatTest, TheEchoesOfAReplyThatReadsLikeAKillAreNoKill) {
   std::vector<std::string> texts;
   for (const ReceivedCommand& reply : got) texts.push_back(reply.text);
   EXPECT_EQ(texts, std::vector<std::string>{"say Bob was beaten by " + kName});
-  const std::optional<StoredValue> total = storedSetting("program", "kills");
-  EXPECT_EQ(total ? total->data : "<missing>", "1");
-  EXPECT_EQ(victimCounts(readFile(folder_.file("skarvel.dll")).text), (std::map<std::string, std::string>{{"Bob", "2"}}));
+  EXPECT_EQ(storedText("program", "kills"), "1");
+  EXPECT_EQ(victimCounts(fileBytes(folder_.file("skarvel.dll")).value_or("")),
+            (std::map<std::string, std::string>{{"Bob", "2"}}));
 }
 
 }  // namespace

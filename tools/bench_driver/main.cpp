@@ -60,9 +60,14 @@
 #include <string>
 #include <vector>
 
+#include "test_support/game_console.h"
+#include "test_support/transcript_record.h"
+#include "test_support/waiting.h"
+
 namespace {
 
-constexpr const char* kConsoleClass = "JK2MP WinConsole";
+using namespace orvanta::test_support;
+
 constexpr DWORD kConsoleWaitMs = 15000;
 
 struct ConsoleControls {
@@ -70,19 +75,16 @@ struct ConsoleControls {
   HWND printBox = nullptr;
 };
 
-// The stand-in's "edit" children in order: input line, log, print box.
+// The stand-in's console, once it has all its boxes.
 bool findConsole(ConsoleControls& controls) {
-  const DWORD started = GetTickCount();
-  for (;;) {
-    if (HWND frame = FindWindowA(kConsoleClass, nullptr)) {
-      controls.inputLine = FindWindowExA(frame, nullptr, "edit", nullptr);
-      HWND log = controls.inputLine ? FindWindowExA(frame, controls.inputLine, "edit", nullptr) : nullptr;
-      controls.printBox = log ? FindWindowExA(frame, log, "edit", nullptr) : nullptr;
-      if (controls.printBox) return true;
-    }
-    if (GetTickCount() - started > kConsoleWaitMs) return false;
-    Sleep(20);
-  }
+  return waitUntil(
+      [&] {
+        const HWND console = FindWindowA(kConsoleWindowClass, nullptr);
+        controls.inputLine = consoleBox(console, ConsoleBox::InputLine);
+        controls.printBox = consoleBox(console, ConsoleBox::PrintBox);
+        return controls.printBox != nullptr;
+      },
+      kConsoleWaitMs);
 }
 
 double counterMs() {
@@ -96,13 +98,6 @@ double counterMs() {
   return static_cast<double>(now.QuadPart) / ticksPerMs;
 }
 
-// Both boxes take their text on Enter, as a player types it.
-void setLine(HWND box, const std::string& text) {
-  SendMessageA(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
-}
-
-void pressEnter(HWND box) { SendMessageA(box, WM_CHAR, 13, 0); }
-
 // Sleeps to a deadline on the counter; Sleep alone would add its lateness up.
 void sleepUntil(double deadlineMs) {
   for (;;) {
@@ -112,7 +107,7 @@ void sleepUntil(double deadlineMs) {
   }
 }
 
-// The transcript as the console appends to it: "<ms>\t<command>\n" per command.
+// The transcript as the console appends to it.
 class TranscriptTail {
  public:
   explicit TranscriptTail(const std::string& path)
@@ -138,8 +133,8 @@ class TranscriptTail {
   std::optional<double> awaitCommand(const std::string& prefix, double deadlineMs) {
     for (;;) {
       while (std::optional<std::string> line = nextLine()) {
-        const std::size_t tab = line->find('\t');
-        if (tab != std::string::npos && line->compare(tab + 1, prefix.size(), prefix) == 0) return counterMs();
+        const std::optional<RecordStart> record = recordStart(*line);
+        if (record && record->command.starts_with(prefix)) return counterMs();
       }
       if (counterMs() >= deadlineMs) return std::nullopt;
       Sleep(0);
@@ -242,12 +237,9 @@ class WindowProbe {
 };
 
 HWND findTopLevel(const std::string& className) {
-  const DWORD started = GetTickCount();
-  for (;;) {
-    if (HWND window = FindWindowA(className.c_str(), nullptr)) return window;
-    if (GetTickCount() - started > kConsoleWaitMs) return nullptr;
-    Sleep(20);
-  }
+  HWND window = nullptr;
+  waitUntil([&] { return (window = FindWindowA(className.c_str(), nullptr)) != nullptr; }, kConsoleWaitMs);
+  return window;
 }
 
 // Chat text without a line break, as a game might print it with its line end still to come.
@@ -421,7 +413,7 @@ bool parse(int argc, char** argv, Arguments& args) {
 void mark(const ConsoleControls& console, unsigned long count) {
   for (unsigned long i = 0; i < count; ++i) {
     if (i > 0) Sleep(20);
-    setLine(console.inputLine, "bench-mark");
+    SendMessageA(console.inputLine, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("bench-mark"));
     const double before = counterMs();
     pressEnter(console.inputLine);
     const double after = counterMs();
@@ -459,8 +451,7 @@ int print(const ConsoleControls& console, const Arguments& args) {
     if (transcript) takeReplies(due);
     sleepUntil(due);
     due += static_cast<double>(args.gapMs + (i * 7) % args.spreadMs);
-    setLine(console.printBox, args.line);
-    pressEnter(console.printBox);
+    enterLine(console.printBox, args.line);
     printedAt.push_back(counterMs());
     if (!transcript) {
       std::printf("print %.3f\n", printedAt.back());
@@ -497,12 +488,10 @@ int hugeLine(const ConsoleControls& console, const Arguments& args) {
   const double started = counterMs();
   unsigned long prints = 0;
   for (unsigned long printed = 0; printed < args.bytes; printed += args.pieceBytes, ++prints) {
-    setLine(console.printBox, unendedPiece(std::min(args.pieceBytes, args.bytes - printed)));
-    pressEnter(console.printBox);
+    enterLine(console.printBox, unendedPiece(std::min(args.pieceBytes, args.bytes - printed)));
   }
   const double printMs = counterMs() - started;
-  setLine(console.printBox, "\\n" + args.line);
-  pressEnter(console.printBox);
+  enterLine(console.printBox, "\\n" + args.line);
   const double lineAt = counterMs();
   const std::optional<double> reply =
       transcript->awaitCommand("say ", lineAt + static_cast<double>(args.giveUpMs));

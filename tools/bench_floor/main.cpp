@@ -36,10 +36,10 @@ struct Floor {
 Floor floorState;
 
 HWND locateLog() {
-  HWND frame = FindWindowA("JK2MP WinConsole", nullptr);
+  HWND frame = FindWindowA(orvanta::kConsoleClass, nullptr);
   if (!frame) return nullptr;
-  HWND inputLine = FindWindowExA(frame, nullptr, "edit", nullptr);
-  return FindWindowExA(frame, inputLine, "edit", nullptr);
+  HWND inputLine = FindWindowExA(frame, nullptr, orvanta::kEditClass, nullptr);
+  return FindWindowExA(frame, inputLine, orvanta::kEditClass, nullptr);
 }
 
 std::size_t readDirectly() {

@@ -1,31 +1,24 @@
 #include "standin_console/console_text.h"
 
+#include "test_support/colour_codes.h"
+
 namespace orvanta::standin {
 
-namespace {
-
-bool isLetterOrDigit(char c) {
-  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
-}  // namespace
-
 std::string consoleText(std::string_view printed) {
-  std::string shown;
-  shown.reserve(printed.size() + printed.size() / 8);
+  std::string lines;
+  lines.reserve(printed.size() + printed.size() / 8);
   for (std::size_t i = 0; i < printed.size(); ++i) {
     const char c = printed[i];
-    if (c == '^' && i + 1 < printed.size() && isLetterOrDigit(printed[i + 1])) {
-      ++i;
-    } else if (c == '\n') {
-      shown += "\r\n";
+    if (c == '\n') {
+      lines += "\r\n";
     } else if (c == '\r' && i + 1 < printed.size() && printed[i + 1] == '\n') {
       // Already a CR LF: written once, not as CR CR LF.
     } else {
-      shown += c;
+      lines += c;
     }
   }
-  return shown;
+  // Line breaks before colour codes: a CR with a colour code between it and the LF is no CR LF, and stays alone.
+  return test_support::withoutColourCodes(lines);
 }
 
 std::string withLineBreaks(std::string_view line) {

@@ -7,7 +7,7 @@
 
 namespace orvanta::standin {
 
-// The text as the log shows it: colour codes ("^" and a letter or digit) dropped,
+// The text as the log shows it: colour codes dropped (test_support/colour_codes.h),
 // every line break written as CR LF.
 std::string consoleText(std::string_view printed);
 

@@ -3,10 +3,15 @@
 #include <utility>
 
 #include "standin_console/console_command.h"
+#include "test_support/game_console.h"
+#include "test_support/window_text.h"
 
 namespace orvanta::standin {
 
 namespace {
+
+using test_support::kConsoleWindowClass;
+using test_support::windowText;
 
 constexpr UINT kRunCommand = WM_APP + 1;
 constexpr UINT_PTR kScriptTimer = 1;
@@ -17,12 +22,6 @@ constexpr int kPrintButton = 10;
 constexpr UINT kChatDelayMs = 50;
 constexpr int kClientWidth = 640;
 constexpr int kClientHeight = 420;
-
-std::string windowText(HWND window) {
-  std::string text(static_cast<std::size_t>(GetWindowTextLengthA(window)) + 1, '\0');
-  text.resize(static_cast<std::size_t>(GetWindowTextA(window, text.data(), static_cast<int>(text.size()))));
-  return text;
-}
 
 HWND createChild(HWND parent, const char* className, DWORD style, int x, int y, int width, int height,
                  HMENU id = nullptr) {

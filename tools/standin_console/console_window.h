@@ -18,8 +18,6 @@
 
 namespace orvanta::standin {
 
-inline constexpr const char* kConsoleWindowClass = "JK2MP WinConsole";
-
 class ConsoleWindow {
  public:
   ConsoleWindow(const StandinOptions& options, GameScript script);

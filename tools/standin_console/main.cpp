@@ -29,14 +29,14 @@
 #include <windows.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "standin_console/console_window.h"
 #include "standin_console/game_script.h"
 #include "standin_console/options.h"
+#include "test_support/file_bytes.h"
 
 namespace {
 
@@ -44,15 +44,13 @@ using orvanta::standin::GameScript;
 
 GameScript readScript(const std::string& path) {
   if (path.empty()) return {};
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
+  const std::optional<std::string> text = orvanta::test_support::fileBytes(path);
+  if (!text) {
     GameScript unreadable;
     unreadable.problems.push_back("cannot read " + path);
     return unreadable;
   }
-  std::ostringstream text;
-  text << file.rdbuf();
-  return orvanta::standin::parseGameScript(text.str());
+  return orvanta::standin::parseGameScript(*text);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "standin_console/transcript.h"
 
+#include "test_support/transcript_record.h"
+
 namespace orvanta::standin {
 
 // Binary, so a command's bytes and the line ends are written exactly.
@@ -9,7 +11,7 @@ Transcript::Transcript(const std::string& path) {
 
 void Transcript::record(unsigned long long milliseconds, std::string_view command) {
   if (!file_.is_open()) return;
-  file_ << milliseconds << '\t' << command << '\n';
+  file_ << test_support::transcriptRecord(milliseconds, command);
   file_.flush();
 }
 

@@ -1,8 +1,7 @@
 #pragma once
-// Every command the console received, one line each: "<ms>\t<command>\n", the
-// milliseconds counted from the stand-in's start and the command exactly as it
-// arrived. The file is written afresh on each start and flushed after every line,
-// so it can be read while the stand-in runs.
+// Every command the console received, one record each (test_support/transcript_record.h).
+// The file is written afresh on each start and flushed after every record, so it
+// can be read while the stand-in runs.
 
 #include <fstream>
 #include <string>

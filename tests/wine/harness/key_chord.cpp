@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "harness/window_driver.h"
+#include "test_support/waiting.h"
 
 namespace orvanta::harness {
 
@@ -29,7 +30,7 @@ bool pressKeyWithControl(HWND target, UINT virtualKey, const std::function<bool(
   const LPARAM controlScan = static_cast<LPARAM>(MapVirtualKeyA(VK_CONTROL, MAPVK_VK_TO_VSC)) << 16;
   PostMessageA(target, WM_KEYDOWN, VK_CONTROL, controlScan | 1);
   pressKey(target, virtualKey);
-  const bool done = waitUntil(handled);
+  const bool done = test_support::waitUntil(handled);
   PostMessageA(target, WM_KEYUP, VK_CONTROL, controlScan | 1 | (LPARAM{3} << 30));
   setControlKey(false);
   AttachThreadInput(self, owner, FALSE);

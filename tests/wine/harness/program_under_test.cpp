@@ -1,9 +1,12 @@
 #include "harness/program_under_test.h"
 
 #include "harness/window_driver.h"
+#include "test_support/waiting.h"
 #include "ui/main_window_form.h"
 
 namespace orvanta::harness {
+
+using test_support::waitUntil;
 
 HWND startOrvanta(Process& program, const ScratchFolder& folder, const std::string& arguments) {
   program = Process::start(folder.orvantaExe(), arguments, folder.path);

@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <system_error>
+
+#include "test_support/environment.h"
 
 namespace fs = std::filesystem;
 
@@ -26,11 +26,10 @@ void copyInto(const std::string& from, const fs::path& folder) {
 }  // namespace
 
 std::string perUserCopyOf(const std::string& path) {
-  char localAppData[MAX_PATH] = {};
-  const DWORD length = GetEnvironmentVariableA("LOCALAPPDATA", localAppData, sizeof localAppData);
-  EXPECT_TRUE(length > 0 && length < sizeof localAppData) << "no LOCALAPPDATA";
+  const std::string localAppData = test_support::environmentValue("LOCALAPPDATA");
+  EXPECT_FALSE(localAppData.empty()) << "no LOCALAPPDATA";
   EXPECT_EQ(path.substr(1, 2), ":\\") << path;
-  return std::string(localAppData) + "\\VirtualStore" + path.substr(2);
+  return localAppData + "\\VirtualStore" + path.substr(2);
 }
 
 void removePerUserCopies(const std::string& folder) {
@@ -43,29 +42,25 @@ std::string builtOrvantaExe() { return windowsPath(ORVANTA_EXE); }
 std::string builtStubGameExe() { return windowsPath(STUB_GAME_EXE); }
 std::string builtStandinConsoleExe() { return windowsPath(STANDIN_CONSOLE_EXE); }
 
-ScratchFolder freshScratchFolder(WithGame withGame) {
+ScratchFolder emptyScratchFolder(const std::string& name) {
   const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
   const std::string testName = std::string(test->test_suite_name()) + "." + test->name();
-  // The blank in the last part is deliberate: paths with blanks are what users have.
-  const fs::path folder = (fs::path(SCRATCH_ROOT) / testName / "Game Folder").make_preferred();
+  const fs::path folder = (fs::path(SCRATCH_ROOT) / testName / name).make_preferred();
   std::error_code error;
   fs::remove_all(folder, error);
   fs::create_directories(folder, error);
-  ScratchFolder scratch{folder.string()};
-  removePerUserCopies(scratch.path);
-  if (error) {
-    ADD_FAILURE() << "cannot create " << scratch.path << ": " << error.message();
-    return scratch;
-  }
-  copyInto(builtOrvantaExe(), folder);
-  if (withGame == WithGame::yes) copyInto(builtStubGameExe(), folder);
-  return scratch;
+  if (error) ADD_FAILURE() << "cannot create " << folder.string() << ": " << error.message();
+  return ScratchFolder{folder.string()};
 }
 
-FileText readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return {};
-  return {true, std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>())};
+ScratchFolder freshScratchFolder(WithGame withGame) {
+  // The blank is deliberate: paths with blanks are what users have.
+  const ScratchFolder scratch = emptyScratchFolder("Game Folder");
+  removePerUserCopies(scratch.path);
+  if (!fs::is_directory(scratch.path)) return scratch;
+  copyInto(builtOrvantaExe(), scratch.path);
+  if (withGame == WithGame::yes) copyInto(builtStubGameExe(), scratch.path);
+  return scratch;
 }
 
 }  // namespace orvanta::harness

@@ -1,5 +1,6 @@
 #pragma once
-// A fresh folder per test that plays the game folder: orvanta.exe, and the stub game when a test needs one.
+// Fresh folders of the running test, kept until the next run empties them: the one that plays the game folder
+// (orvanta.exe, and the stub game when a test needs one) and any others it needs.
 
 #include <string>
 
@@ -15,26 +16,22 @@ std::string builtStandinConsoleExe();
 std::string perUserCopyOf(const std::string& path);
 
 struct ScratchFolder {
-  std::string path;  // no trailing backslash; always contains a blank
+  std::string path;  // no trailing backslash
   std::string orvantaExe() const { return path + "\\orvanta.exe"; }
   std::string gameExe() const { return path + "\\jk2mp.exe"; }
   std::string file(const std::string& name) const { return path + "\\" + name; }
   std::string perUserCopy(const std::string& name) const { return perUserCopyOf(file(name)); }
 };
 
+// Empties (or creates) the folder `name` among the running test's own; a blank in the name makes its path like
+// the ones users have. Fails the current test when it can't.
+ScratchFolder emptyScratchFolder(const std::string& name);
+
 enum class WithGame { no, yes };
 
-// Empties (or creates) the scratch folder named after the running test and copies orvanta.exe into it, and the
-// stub jk2mp.exe when asked; removes the per-user copies of an earlier run's files in it. Fails the current
-// test when it can't.
+// The running test's "Game Folder", emptied, with orvanta.exe copied into it, and the stub jk2mp.exe when
+// asked; removes the per-user copies of an earlier run's files in it. Fails the current test when it can't.
 ScratchFolder freshScratchFolder(WithGame withGame);
-
-// The whole content of a file, read as bytes; exists is false when there is no such file.
-struct FileText {
-  bool exists = false;
-  std::string text;
-};
-FileText readFile(const std::string& path);
 // Removes the folder of the per-user copies of the files in folder, which a program there may have made.
 void removePerUserCopies(const std::string& folder);
 

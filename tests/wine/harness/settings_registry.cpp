@@ -42,6 +42,11 @@ std::optional<StoredValue> storedSetting(const std::string& section, const std::
   return result;
 }
 
+std::string storedText(const std::string& section, const std::string& key) {
+  const std::optional<StoredValue> value = storedSetting(section, key);
+  return value ? value->data : "<missing>";
+}
+
 namespace {
 
 void storeValue(const std::string& section, const std::string& key, DWORD type, const void* data, DWORD size) {

@@ -18,6 +18,8 @@ struct StoredValue {
 void clearSettings();
 // The value as stored, or nullopt when the section or key is missing.
 std::optional<StoredValue> storedSetting(const std::string& section, const std::string& key);
+// The stored bytes of any kind, or "<missing>", to compare with what a setting must hold.
+std::string storedText(const std::string& section, const std::string& key);
 // Stores text as REG_SZ, as the program does.
 void storeSetting(const std::string& section, const std::string& key, const std::string& text);
 // Stores a number as REG_DWORD, as another tool may have.

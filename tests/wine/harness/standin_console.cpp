@@ -2,68 +2,36 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
-
 #include "harness/window_driver.h"
+#include "test_support/colour_codes.h"
+#include "test_support/file_bytes.h"
+#include "test_support/game_console.h"
+#include "test_support/transcript_record.h"
+#include "test_support/waiting.h"
 
 namespace orvanta::harness {
 
 namespace {
 
+using namespace test_support;
+
 // The name the stand-in speaks with in chat when it is given none.
 constexpr const char* kDefaultPlayer = "Padawan";
 
-// The game's edit boxes in creation order, input line and log; the stand-in adds its print box.
-constexpr int kInputLineIndex = 0;
-constexpr int kLogIndex = 1;
-constexpr int kPrintBoxIndex = 2;
-
-HWND editBox(HWND console, int index) {
-  HWND box = nullptr;
-  for (int i = 0; i <= index; ++i) box = FindWindowExA(console, box, "Edit", nullptr);
-  return box;
-}
-
-// The digits before the tab that start a record, or nullopt when line doesn't start one.
-std::optional<unsigned long long> timeOfRecord(const std::string& line) {
-  const size_t tab = line.find('\t');
-  if (tab == std::string::npos || tab == 0) return std::nullopt;
-  for (size_t i = 0; i < tab; ++i) {
-    if (!std::isdigit(static_cast<unsigned char>(line[i]))) return std::nullopt;
-  }
-  return std::stoull(line.substr(0, tab));
-}
-
-// Enter as the stand-in's edit boxes take it: the line goes, as it does in the game.
-void enterLine(HWND box, const std::string& line) {
-  setTextOf(box, line);
-  SendMessageA(box, WM_CHAR, '\r', 1);
-}
-
-// What the console's log shows of printed text: colour codes ("^" and a letter or digit) dropped.
-std::string withoutColours(const std::string& text) {
-  std::string shown;
-  for (size_t i = 0; i < text.size(); ++i) {
-    const unsigned char next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : '\0';
-    if (text[i] == '^' && std::isalnum(next)) ++i;
-    else shown += text[i];
-  }
-  return shown;
-}
-
-// Each record is "<ms>\t<command>\n"; a line break inside a command continues its record.
+// The transcript's records, each command's later lines joined to it again.
 std::vector<ReceivedCommand> recordsIn(const std::string& path) {
   std::vector<ReceivedCommand> records;
-  const std::string text = readFile(path).text;
+  const std::string text = fileBytes(path).value_or("");
   for (size_t start = 0; start < text.size();) {
     const size_t end = text.find('\n', start);
     if (end == std::string::npos) break;  // a line still being written
-    const std::string line = text.substr(start, end - start);
-    const std::optional<unsigned long long> ms = timeOfRecord(line);
-    if (ms || records.empty()) {
-      records.push_back({ms, ms ? line.substr(line.find('\t') + 1) : line});
+    const std::string_view line = std::string_view(text).substr(start, end - start);
+    if (const std::optional<RecordStart> record = recordStart(line)) {
+      records.push_back({record->ms, std::string(record->command)});
+    } else if (records.empty()) {
+      records.push_back({std::nullopt, std::string(line)});
     } else {
-      records.back().text += "\n" + line;
+      records.back().text.append("\n").append(line);
     }
     start = end + 1;
   }
@@ -89,7 +57,9 @@ StandinConsole StandinConsole::start(const std::string& workingFolder, const std
   HWND found = nullptr;
   waitUntil([&] {
     for (HWND window : visibleTopLevelWindows(console.process_.id())) {
-      if (classOf(window) == "JK2MP WinConsole" && editBox(window, kPrintBoxIndex) != nullptr) found = window;
+      if (classOf(window) == kConsoleWindowClass && consoleBox(window, ConsoleBox::PrintBox) != nullptr) {
+        found = window;
+      }
     }
     return found != nullptr;
   });
@@ -103,18 +73,18 @@ StandinConsole StandinConsole::start(const ScratchFolder& folder) {
 }
 
 void StandinConsole::print(const std::string& line) const {
-  HWND box = editBox(window_, kPrintBoxIndex);
+  HWND box = consoleBox(window_, ConsoleBox::PrintBox);
   ASSERT_NE(box, nullptr) << "the stand-in has no print box";
   enterLine(box, line);
 }
 
 void StandinConsole::type(const std::string& command) const {
-  HWND box = editBox(window_, kInputLineIndex);
+  HWND box = consoleBox(window_, ConsoleBox::InputLine);
   ASSERT_NE(box, nullptr) << "the stand-in has no input line";
   enterLine(box, command);
 }
 
-std::string StandinConsole::log() const { return textOf(editBox(window_, kLogIndex)); }
+std::string StandinConsole::log() const { return textOf(consoleBox(window_, ConsoleBox::Log)); }
 
 std::vector<ReceivedCommand> StandinConsole::received() const { return recordsIn(transcript_); }
 
@@ -143,7 +113,7 @@ std::vector<std::string> StandinConsole::commandsBeyond(size_t known, DWORD time
 
 std::string StandinConsole::echoLineOf(const std::string& command) {
   std::string echo = "]";
-  echo += withoutColours(command);
+  echo += withoutColourCodes(command);
   return echo;
 }
 
@@ -152,7 +122,7 @@ std::string StandinConsole::logAfterReply(const std::string& sayCommand) const {
 }
 
 std::string StandinConsole::chatLineOf(const std::string& sayCommand) const {
-  return player_ + ": " + withoutColours(sayCommand.substr(sayCommand.find(' ') + 1));
+  return player_ + ": " + withoutColourCodes(sayCommand.substr(sayCommand.find(' ') + 1));
 }
 
 }  // namespace orvanta::harness

@@ -2,16 +2,11 @@
 
 #include <utility>
 
+#include "test_support/window_text.h"
+
 namespace orvanta::harness {
 
-bool waitUntil(const std::function<bool()>& condition, DWORD timeoutMs) {
-  const ULONGLONG deadline = GetTickCount64() + timeoutMs;
-  for (;;) {
-    if (condition()) return true;
-    if (GetTickCount64() >= deadline) return false;
-    Sleep(25);
-  }
-}
+using test_support::waitUntil;
 
 std::vector<HWND> visibleTopLevelWindows(DWORD processId) {
   std::pair<DWORD, std::vector<HWND>> search{processId, {}};
@@ -32,7 +27,8 @@ HWND waitForWindow(DWORD processId, const std::string& caption, DWORD timeoutMs)
   waitUntil(
       [&] {
         for (HWND window : visibleTopLevelWindows(processId)) {
-          if (captionOf(window) == caption) {
+          // Read without a message: a hung window can't hold the search up.
+          if (test_support::windowText(window) == caption) {
             match = window;
             return true;
           }
@@ -47,12 +43,6 @@ std::string classOf(HWND window) {
   char name[256] = {};
   GetClassNameA(window, name, sizeof name);
   return name;
-}
-
-std::string captionOf(HWND window) {
-  std::string caption(static_cast<size_t>(GetWindowTextLengthA(window)) + 1, '\0');
-  caption.resize(static_cast<size_t>(GetWindowTextA(window, caption.data(), static_cast<int>(caption.size()))));
-  return caption;
 }
 
 std::string textOf(HWND window) {

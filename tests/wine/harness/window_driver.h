@@ -1,29 +1,23 @@
 #pragma once
 // Looking at and driving the windows of another process, as a user would: texts, focus, clicks and keys.
-// Everything waits by polling with generous timeouts, since Wine can be slow to start and repaint.
+// Everything waits by polling (test_support/waiting.h).
 
 #include <windows.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
+#include "test_support/waiting.h"
+
 namespace orvanta::harness {
-
-constexpr DWORD kPatientMs = 30000;
-
-// Polls until condition() holds; false when it still doesn't after timeoutMs.
-bool waitUntil(const std::function<bool()>& condition, DWORD timeoutMs = kPatientMs);
 
 // The visible top-level windows of process processId, in z-order.
 std::vector<HWND> visibleTopLevelWindows(DWORD processId);
 // The first visible top-level window of process processId with this caption, waiting for it to appear;
 // nullptr after the timeout.
-HWND waitForWindow(DWORD processId, const std::string& caption, DWORD timeoutMs = kPatientMs);
+HWND waitForWindow(DWORD processId, const std::string& caption, DWORD timeoutMs = test_support::kPatientMs);
 
 std::string classOf(HWND window);
-// The caption that the window system holds for a window; sends no message, so a hung window can't block it.
-std::string captionOf(HWND window);
 // The window's text as the window itself gives it (WM_GETTEXT), the way to read another process's edit box.
 std::string textOf(HWND window);
 void setTextOf(HWND window, const std::string& text);

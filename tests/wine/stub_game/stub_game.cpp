@@ -13,15 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "test_support/environment.h"
+
 namespace {
 
-std::string environmentValue(const char* name) {
-  const DWORD size = GetEnvironmentVariableA(name, nullptr, 0);
-  if (size == 0) return {};
-  std::vector<char> buffer(size);
-  const DWORD length = GetEnvironmentVariableA(name, buffer.data(), size);
-  return std::string(buffer.data(), length < size ? length : 0);
-}
+using orvanta::test_support::environmentValue;
 
 std::string ownFolder() {
   std::vector<char> buffer(32768);
