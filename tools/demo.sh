@@ -25,8 +25,8 @@ mkdir -p "$game_folder"
 # Installed as a user installs it: orvanta.exe copied into the game's folder.
 cp "$build/bin/orvanta.exe" "$game_folder/"
 
-tests/wine/wine-session start "$build" >/dev/null
-stop() { tests/wine/wine-session stop "$build"; wait 2>/dev/null || true; }
+tools/wine/wine-session start "$build" >/dev/null
+stop() { tools/wine/wine-session stop "$build"; wait 2>/dev/null || true; }
 trap stop EXIT
 export ORVANTA_BUILD_DIR=$build
 # shellcheck disable=SC1091
@@ -39,10 +39,10 @@ windows_path() { local path=${1//\//\\}; printf 'Z:%s' "$path"; }
 game_ms=$(awk -F'\t' '$1 ~ /^[0-9]+$/ { total += $1 } END { print total + 0 }' "$script")
 run_seconds=$(( game_ms / 1000 + 8 ))
 
-tests/wine/wine-run "$build/bin/standin-console.exe" --name "$player" \
+tools/wine/wine-run "$build/bin/standin-console.exe" --name "$player" \
   --script "$(windows_path "$script")" --transcript "$(windows_path "$demo/transcript.txt")" \
   </dev/null >/dev/null 2>&1 &
-tests/wine/wine-run "$game_folder/orvanta.exe" </dev/null >/dev/null 2>&1 &
+tools/wine/wine-run "$game_folder/orvanta.exe" </dev/null >/dev/null 2>&1 &
 
 echo "Replaying a short game as \"$player\" for about $run_seconds seconds..."
 sleep "$run_seconds"
