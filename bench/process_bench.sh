@@ -21,10 +21,11 @@
 #              then a kill line; per build: whether and when the kill was answered (given up 60 s after the kill
 #              line), and the longest time the program's window left a WM_NULL probe unanswered meanwhile.
 #
-# Everything runs in a Wine session of its own (fresh prefix, own Xvfb display, one wineserver); every process
-# the script starts is stopped by its PID at the end, also when the script is interrupted (SIGINT, SIGTERM,
-# SIGHUP; a job started in the background by another script ignores SIGINT). The summary is
-# printed at the end and written, with every raw line below it, to <build>/process-bench/results.txt.
+# Everything runs in a Wine session of its own (tools/wine/wine-session in <build>/process-bench: fresh prefix, own
+# Xvfb display, one wineserver); every process the script starts is stopped by its PID at the end, and the
+# session with it, also when the script is interrupted (SIGINT, SIGTERM, SIGHUP; a job started in the background
+# by another script ignores SIGINT). The summary is printed at the end and written, with every raw line below it,
+# to <build>/process-bench/results.txt.
 #
 # usage: bench/process_bench.sh --baseline EXE [--orvanta EXE] [--pairs N] [--seconds S] [--count-seconds C]
 #                               [--build DIR] [--no-build]
@@ -36,6 +37,7 @@
 {
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. tools/processes.sh
 command_line="$0 $*"
 
 seconds=15
@@ -81,15 +83,16 @@ build=$(cd "$build" && pwd)
 [ -n "$candidate_exe" ] || candidate_exe=$build/bin/orvanta.exe
 work=$build/process-bench
 run=$work/run
+# A session left by an interrupted run lives in the folder about to be emptied.
+tools/wine/wine-session stop "$work"
 rm -rf "$work"
-mkdir -p "$run/baseline" "$run/candidate" "$work/prefix"
+mkdir -p "$run/baseline" "$run/candidate"
 # Each build runs from a folder of its own: orvanta keeps its per-victim file beside itself.
 for exe in standin-console bench-floor bench-driver; do cp "$build/bin/$exe.exe" "$run/"; done
 cp "$baseline_exe" "$run/baseline/orvanta.exe"
 cp "$candidate_exe" "$run/candidate/orvanta.exe"
 
 wine_bin=/usr/lib/wine
-export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 raw=$work/raw.txt
 log=$work/session.log
 : >"$raw"
@@ -105,24 +108,15 @@ now() { date +%s.%N; }
 
 declare -A started_at=()
 
-# Field 22 of /proc/PID/stat, the start time, counted after the command name (which may hold spaces).
-start_time() { awk '{ sub(/^.*\) /, ""); print $20 }' "/proc/$1/stat" 2>/dev/null; }
-
 remember() {
   local since
-  since=$(start_time "$1") || return 0
+  since=$(start_time "$1")
   [ -z "$since" ] || started_at[$1]=$since
 }
 
-ours() { [ -n "${started_at[$1]:-}" ] && [ "$(start_time "$1")" = "${started_at[$1]}" ]; }
-
 stop_program() {
   local pid=$1
-  if ours "$pid"; then
-    kill "$pid" 2>/dev/null || true
-    for _ in $(seq 50); do ours "$pid" || break; sleep 0.1; done
-    ! ours "$pid" || kill -9 "$pid" 2>/dev/null || true
-  fi
+  stop_process "$pid" "${started_at[$pid]:-}"
   wait "$pid" 2>/dev/null || true
   unset "started_at[$pid]"
 }
@@ -141,49 +135,25 @@ in_background() {
 
 nap() { in_background sleep "$1"; }
 
-xvfb_pid=""
-server_pid=""
+# The programs first, then the session: its wineserver ends whatever of the prefix is left.
 stop_session() {
-  trap - INT TERM HUP
+  trap '' INT TERM HUP
   local pid
-  for pid in "${!started_at[@]}"; do
-    [ "$pid" = "$server_pid" ] || [ "$pid" = "$xvfb_pid" ] || stop_program "$pid"
-  done
-  if [ -n "$server_pid" ] && ours "$server_pid"; then
-    # Ends the prefix's own services (explorer, winedevice, ...) with the server.
-    "$wine_bin/wineserver" -k >/dev/null 2>&1 || true
-    stop_program "$server_pid"
-  fi
-  [ -z "$xvfb_pid" ] || stop_program "$xvfb_pid"
+  for pid in "${!started_at[@]}"; do stop_program "$pid"; done
+  tools/wine/wine-session stop "$work"
 }
 trap stop_session EXIT
-trap 'exit 130' INT
-trap 'exit 143' TERM
-trap 'exit 129' HUP
+exit_on_signals
 
 # ---- the session: display, wineserver, prefix ----
 
-displayfile=$work/display
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$displayfile" </dev/null >>"$log" 2>&1 &
-xvfb_pid=$!
-remember "$xvfb_pid"
-for _ in $(seq 100); do [ -s "$displayfile" ] && break; sleep 0.1; done
-[ -s "$displayfile" ] || { echo "process_bench: Xvfb did not start (see $log)" >&2; exit 1; }
-export DISPLAY=:$(tr -dc 0-9 <"$displayfile")
-
-# In the foreground, so that its PID is the server's own; every program of the run connects to it.
-"$wine_bin/wineserver" -f -p </dev/null >>"$log" 2>&1 &
-server_pid=$!
-remember "$server_pid"
-# It works in its server folder (where that is depends on how Wine was built); ready once its socket is there.
-server_ready() { local dir; dir=$(readlink "/proc/$server_pid/cwd" 2>/dev/null) && [ -S "$dir/socket" ]; }
-for _ in $(seq 100); do server_ready && break; sleep 0.05; done
-server_ready || { echo "process_bench: wineserver did not start (see $log)" >&2; exit 1; }
+# The same display whether or not DISPLAY is set, and windows left managed, as every run has been measured.
+in_background tools/wine/wine-session start --own-display 1280x1024x24 --managed-windows "$work" >>"$log"
+# shellcheck disable=SC1091
+. "$work/wine-session.env"
+# Every program of the run connects to this server; its CPU is measured beside each program's.
+server_pid=$ORVANTA_WINESERVER_PID
 wine_run() { in_background "$wine_bin/wine64" "$@" </dev/null; }
-wine_run wineboot -i >>"$log" 2>&1
-wine_run reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >>"$log" 2>&1
-# As in the test session: Debian's Wine finds its own fonts only inside the prefix.
-cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
 
 # ---- programs and their CPU ----
 

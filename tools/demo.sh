@@ -1,20 +1,24 @@
 #!/usr/bin/env bash
 # Orvanta at work: a short game replayed on the stand-in game console, with Orvanta watching it and answering
 # in chat, all under Wine. Prints the lines that Orvanta typed into the console, saves a screenshot, then stops
-# by itself and cleans up.
+# by itself and cleans up, also when interrupted (Ctrl+C, SIGTERM, SIGHUP) or when a step fails.
 #
 # The build tree is build/windows; ORVANTA_BUILD_PREFIX=build/NAME makes it build/NAME-windows.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . tools/packages.sh
+. tools/processes.sh
 
 require_packages "${windows_packages[@]}" imagemagick
 
 build=build/windows
 [ -z "${ORVANTA_BUILD_PREFIX:-}" ] || build=$ORVANTA_BUILD_PREFIX-windows
-cmake --preset windows -B "$build" >/dev/null
-cmake --build "$build" -j "$(nproc)" --target orvanta standin-console
-build=$(cd "$build" && pwd)
+build=$(realpath -m "$build")
+# The programs end with their steps, then the session of the tree.
+stop_wine_session() { tools/wine/wine-session stop "$build"; }
+on_exit stop_wine_session
+step cmake --preset windows -B "$build" >/dev/null
+step cmake --build "$build" -j "$(nproc)" --target orvanta standin-console
 
 player="Tavik Rhee"
 script=$PWD/tools/standin_console/scripts/demo-game.txt
@@ -25,9 +29,7 @@ mkdir -p "$game_folder"
 # Installed as a user installs it: orvanta.exe copied into the game's folder.
 cp "$build/bin/orvanta.exe" "$game_folder/"
 
-tests/wine/wine-session start "$build" >/dev/null
-stop() { tests/wine/wine-session stop "$build"; wait 2>/dev/null || true; }
-trap stop EXIT
+step tools/wine/wine-session start "$build" >/dev/null
 export ORVANTA_BUILD_DIR=$build
 # shellcheck disable=SC1091
 . "$build/wine-session.env"
@@ -39,14 +41,13 @@ windows_path() { local path=${1//\//\\}; printf 'Z:%s' "$path"; }
 game_ms=$(awk -F'\t' '$1 ~ /^[0-9]+$/ { total += $1 } END { print total + 0 }' "$script")
 run_seconds=$(( game_ms / 1000 + 8 ))
 
-tests/wine/wine-run "$build/bin/standin-console.exe" --name "$player" \
-  --script "$(windows_path "$script")" --transcript "$(windows_path "$demo/transcript.txt")" \
-  </dev/null >/dev/null 2>&1 &
-tests/wine/wine-run "$game_folder/orvanta.exe" </dev/null >/dev/null 2>&1 &
+in_group tools/wine/wine-run "$build/bin/standin-console.exe" --name "$player" \
+  --script "$(windows_path "$script")" --transcript "$(windows_path "$demo/transcript.txt")" >/dev/null 2>&1
+in_group tools/wine/wine-run "$game_folder/orvanta.exe" >/dev/null 2>&1
 
 echo "Replaying a short game as \"$player\" for about $run_seconds seconds..."
-sleep "$run_seconds"
-import -window root "$demo/screenshot.png"
+step sleep "$run_seconds"
+step import -window root "$demo/screenshot.png"
 
 echo
 echo "Orvanta typed these lines into the game console:"

@@ -4,9 +4,13 @@
 #
 # The build trees are build/native and build/windows; ORVANTA_BUILD_PREFIX=build/NAME makes them
 # build/NAME-native and build/NAME-windows.
+#
+# Interrupted (Ctrl+C, SIGTERM, SIGHUP) or failing, it ends every process its steps started, and then the Wine
+# session of its Windows tree, which ctest's own stop does not reach when ctest is interrupted.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . tools/packages.sh
+. tools/processes.sh
 
 require_packages g++ libgtest-dev libgmock-dev googletest libbenchmark-dev "${windows_packages[@]}"
 
@@ -18,10 +22,14 @@ if [ -n "${ORVANTA_BUILD_PREFIX:-}" ]; then
 fi
 jobs=$(nproc)
 
-cmake --preset native -B "$native"
-cmake --build "$native" -j "$jobs"
-ctest --test-dir "$native" --output-on-failure -j "$jobs"
+# Only the session of this tree: started by this run, or left by an interrupted run of the same tree.
+stop_wine_session() { tools/wine/wine-session stop "$windows"; }
+on_exit stop_wine_session
 
-cmake --preset windows -B "$windows"
-cmake --build "$windows" -j "$jobs"
-ctest --test-dir "$windows" --output-on-failure --no-tests=error
+step cmake --preset native -B "$native"
+step cmake --build "$native" -j "$jobs"
+step ctest --test-dir "$native" --output-on-failure -j "$jobs"
+
+step cmake --preset windows -B "$windows"
+step cmake --build "$windows" -j "$jobs"
+step ctest --test-dir "$windows" --output-on-failure --no-tests=error
