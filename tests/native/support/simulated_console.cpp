@@ -39,7 +39,9 @@ void SimulatedConsole::close() {
 
 WindowHandle SimulatedConsole::addWindow(std::string className, WindowHandle parent) {
   const WindowHandle handle = nextHandle_++;
-  windows_[handle] = Window{std::move(className), parent, {}};
+  Window& window = windows_[handle];
+  window.className = std::move(className);
+  window.parent = parent;
   return handle;
 }
 
