@@ -416,13 +416,22 @@ TEST(BracketReplacements, AreTheAnsiBytesOfTheTwoLetters) {
   EXPECT_EQ(replacements.close, "\xFE");
 }
 
-TEST(Clock, ReadsTheSystemTickCounter) {
+// Replies are spaced by this clock: it must count milliseconds and never go back. (It reads the performance
+// counter, which need not agree with the tick count to the millisecond.)
+TEST(Clock, CountsMillisecondsAndNeverGoesBack) {
   Win32Clock clock;
-  const ULONGLONG before = GetTickCount64();
-  const std::uint64_t now = clock.milliseconds();
-  const ULONGLONG after = GetTickCount64();
-  EXPECT_GE(now, before);
-  EXPECT_LE(now, after);
+  std::uint64_t previous = clock.milliseconds();
+  for (int i = 0; i < 10'000; ++i) {
+    const std::uint64_t now = clock.milliseconds();
+    ASSERT_GE(now, previous);
+    previous = now;
+  }
+  const std::uint64_t before = clock.milliseconds();
+  Sleep(200);
+  const std::uint64_t slept = clock.milliseconds() - before;
+  // Sleep may end a tick early, or late on a busy machine; seconds or microseconds would be far off either way.
+  EXPECT_GE(slept, 180u);
+  EXPECT_LT(slept, 20'000u);
 }
 
 }  // namespace
