@@ -18,7 +18,6 @@
 #include "watcher/kill_stats.h"
 #include "watcher/log_cursor.h"
 #include "watcher/log_watcher.h"
-#include "watcher/login_mask.h"
 #include "watcher/rules.h"
 
 namespace orvanta {

@@ -37,6 +37,7 @@
 {
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. tools/packages.sh
 . tools/processes.sh
 command_line="$0 $*"
 
@@ -75,6 +76,7 @@ estimate=$(( cpu_runs * (seconds + warmup + 1) + 6 * (count_seconds + warmup + 3
 echo "process_bench: $rounds rounds of $seconds s per program and condition ($cpu_runs runs), $count_seconds s per" \
   "counting pattern and build; about $(( (estimate + 59) / 60 )) minutes, less when the huge line is answered early"
 
+require_packages "${windows_packages[@]}"
 if [ "$rebuild" = 1 ]; then
   cmake --preset windows -B "$build" >/dev/null
   cmake --build "$build" -j "$(nproc)" --target orvanta standin-console bench-floor bench-driver >/dev/null
@@ -121,39 +123,25 @@ stop_program() {
   unset "started_at[$pid]"
 }
 
-# in_background <command...>: runs it as a child of its own and waits, so that an interruption is handled at
-# once rather than when the command ends; its status is the command's.
-in_background() {
-  "$@" &
-  local pid=$!
-  remember "$pid"
-  local status=0
-  wait "$pid" || status=$?
-  unset "started_at[$pid]"
-  return "$status"
-}
-
-nap() { in_background sleep "$1"; }
+nap() { step sleep "$1"; }
 
 # The programs first, then the session: its wineserver ends whatever of the prefix is left.
-stop_session() {
-  trap '' INT TERM HUP
+stop_run() {
   local pid
   for pid in "${!started_at[@]}"; do stop_program "$pid"; done
   tools/wine/wine-session stop "$work"
 }
-trap stop_session EXIT
-exit_on_signals
+on_exit stop_run
 
 # ---- the session: display, wineserver, prefix ----
 
 # The same display whether or not DISPLAY is set, and windows left managed, as every run has been measured.
-in_background tools/wine/wine-session start --own-display 1280x1024x24 --managed-windows "$work" >>"$log"
+step tools/wine/wine-session start --own-display 1280x1024x24 --managed-windows "$work" >>"$log"
 # shellcheck disable=SC1091
 . "$work/wine-session.env"
 # Every program of the run connects to this server; its CPU is measured beside each program's.
 server_pid=$ORVANTA_WINESERVER_PID
-wine_run() { in_background "$wine_bin/wine64" "$@" </dev/null; }
+wine_run() { step "$wine_bin/wine64" "$@"; }
 
 # ---- programs and their CPU ----
 
@@ -303,7 +291,7 @@ huge_line() {
   local t0 c0 t1 c1
   t0=$(now); c0=$(cpu_ticks "$pid")
   # Bounded even if the console itself stops answering the prints.
-  in_background timeout -k 5 "$((huge_give_up + 120))" "$wine_bin/wine64" "$run/bench-driver.exe" huge-line --bytes "$huge_bytes" --piece-bytes "$huge_piece_bytes" \
+  step timeout -k 5 "$((huge_give_up + 120))" "$wine_bin/wine64" "$run/bench-driver.exe" huge-line --bytes "$huge_bytes" --piece-bytes "$huge_piece_bytes" \
     --give-up-ms "$((huge_give_up * 1000))" --probe-class Orvanta.Form1 --reply "$(windows_path "$transcript")" \
     "$kill_line" </dev/null >"$work/huge-$role.txt" 2>>"$log" || true
   t1=$(now); c1=$(cpu_ticks "$pid")

@@ -20,5 +20,7 @@ require_packages() {
   DEBIAN_FRONTEND=noninteractive $install
 }
 
-# The packages of a build of the Windows programs and of a Wine session to run them in.
-windows_packages=(cmake make g++-mingw-w64-x86-64-posix wine wine64 fonts-wine fonts-liberation xvfb)
+# The packages of a build of the Windows programs and of a Wine session to run them in; procps for ps and pgrep,
+# with which the scripts find and end what they started, and e2fsprogs for chattr, with which the test of a
+# folder that refuses writes makes one.
+windows_packages=(cmake make g++-mingw-w64-x86-64-posix wine wine64 fonts-wine fonts-liberation xvfb procps e2fsprogs)

@@ -43,10 +43,14 @@ in_group() {
 }
 
 # step <command...>: runs the command in a group of its own and waits for it, so that a signal is handled at once
-# rather than when the command ends. Its status is the command's.
+# rather than when the command ends. Its status is the command's. A group left empty is forgotten at once, so
+# that a script of many steps never signals a group number that the system has given out again.
 step() {
   in_group "$@"
-  wait "$!"
+  local group=$! status=0
+  wait "$group" || status=$?
+  group_running "$group" || unset "step_groups[$group]"
+  return "$status"
 }
 
 # A group is ours while its first process is, or has ended with others of the group left: no new process is given
@@ -77,5 +81,6 @@ end_steps() {
     for _ in $(seq 50); do group_running "$group" || break; sleep 0.1; done
     if group_ours "$group"; then kill -KILL -- "-$group" 2>/dev/null || true; fi
   done
-  wait
+  # Only the steps' own first processes: programs the script started otherwise are its own to stop.
+  [ ${#step_groups[@]} -eq 0 ] || wait "${!step_groups[@]}" 2>/dev/null || true
 }

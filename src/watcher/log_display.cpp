@@ -15,12 +15,13 @@ std::size_t tailStart(std::string_view log) {
 
 void LogDisplay::show(std::uint64_t now, std::string_view log, std::uint64_t logRevision,
                       std::string_view currentLine) {
-  if (window_.minimised()) return;
   const std::string_view line = currentLine.substr(0, kLineShownMost);
   if (logRevision != shownRevision_ && showsAllOf(log)) shownRevision_ = logRevision;
   const bool logShown = logRevision == shownRevision_;
+  // Most ticks change nothing: they end here, before asking the window anything.
   if (logShown && line == shownLine_) return;
   if (lastRefresh_ && now - *lastRefresh_ < kDisplayRefreshMs) return;
+  if (window_.minimised()) return;
   lastRefresh_ = now;
   if (!logShown) {
     refreshLog(log);

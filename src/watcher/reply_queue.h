@@ -32,7 +32,6 @@ class ReplyQueue {
   // Types what is due at now. A reply the console did not take stays first in
   // line for the next call.
   void typeDue(std::uint64_t now, ConsoleBridge& console);
-  bool empty() const { return waiting_.empty(); }
 
  private:
   struct Reply {

@@ -204,23 +204,6 @@ TEST(ProfileFileUnreachable, ReadsGiveEmptyAndWritesDoNothing) {
 
 // ---- starting the game
 
-// One start of the stub game, as it wrote it down.
-struct LaunchRecord {
-  std::map<std::string, std::string> fields;
-  const std::string& operator[](const std::string& name) { return fields[name]; }
-};
-
-std::optional<LaunchRecord> waitForRecord(const std::string& path) {
-  // The stub runs on its own; give it time to start under a busy Wine.
-  for (int attempt = 0; attempt < 1500; ++attempt) {
-    if (const std::optional<std::string> text = fileBytes(path)) {
-      return LaunchRecord{test_support::launchRecordFields(*text)};
-    }
-    Sleep(20);
-  }
-  return std::nullopt;
-}
-
 // Whether any handle of this process names the given process or thread.
 // Handle values are small multiples of 4, so trying each one in turn finds them all.
 bool holdsHandleOf(DWORD processId, DWORD threadId) {
@@ -273,7 +256,7 @@ TEST_F(GameLaunchTest, StartsTheGameMinimizedWithTheArgumentsAsGiven) {
     }
 
     ASSERT_TRUE(host->launchGame(c.arguments));
-    std::optional<LaunchRecord> record = waitForRecord(recordPath);
+    std::optional<std::map<std::string, std::string>> record = test_support::waitForLaunchRecord(recordPath);
     ASSERT_TRUE(record.has_value()) << "the game never ran";
     EXPECT_EQ((*record)["command-line"], gameCommandLine(folder + "\\jk2mp.exe", c.arguments));
     EXPECT_EQ((*record)["show-window"], std::to_string(SW_SHOWMINIMIZED));
@@ -294,7 +277,7 @@ TEST_F(GameLaunchTest, DoesNotWaitForTheGameAndKeepsNoHandleOfIt) {
   // game would only get here after the stub had given up.
   SetEvent(hold);
 
-  std::optional<LaunchRecord> record = waitForRecord(recordPath);
+  std::optional<std::map<std::string, std::string>> record = test_support::waitForLaunchRecord(recordPath);
   CloseHandle(hold);
   ASSERT_TRUE(record.has_value()) << "the game never ran";
   EXPECT_EQ((*record)["released"], "yes");

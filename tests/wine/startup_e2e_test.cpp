@@ -13,7 +13,6 @@
 #include "harness/settings_registry.h"
 #include "harness/standin_console.h"
 #include "harness/window_driver.h"
-#include "test_support/file_bytes.h"
 #include "test_support/launch_record.h"
 #include "test_support/waiting.h"
 #include "ui/main_window_form.h"
@@ -304,8 +303,9 @@ TEST_P(LaunchTest, AtStart) {
   if (!c.launchesGame) return;
   releaseStub();
   const std::string recordFile = folder.file("jk2mp-launch.txt");
-  ASSERT_TRUE(waitUntil([&] { return fileBytes(recordFile).has_value(); }));
-  std::map<std::string, std::string> record = launchRecordFields(fileBytes(recordFile).value_or(""));
+  std::optional<std::map<std::string, std::string>> written = waitForLaunchRecord(recordFile);
+  ASSERT_TRUE(written.has_value());
+  std::map<std::string, std::string> record = *written;
   // The game's path is quoted, as it holds a blank.
   EXPECT_EQ(record["command-line"], std::string("\"").append(folder.gameExe()).append("\" ").append(c.arguments));
   EXPECT_EQ(record["show-window"], std::to_string(SW_SHOWMINIMIZED));

@@ -1,7 +1,5 @@
 // The game's side of the whole-process benchmark: it prints lines into the
-// stand-in console as the game would, and times the replies they get. It also
-// prices, on its own window, what one text change of a multi-line box costs,
-// since the program's own boxes change with every new console line.
+// stand-in console as the game would, and times the replies they get.
 //
 // bench-driver wait
 //   returns once the console window is there (exit code 1 after 15 s without).
@@ -17,13 +15,6 @@
 //   included; after the last line it waits up to 5 s more for the replies still
 //   due. Each line's output then ends in " reply <at>" (or " reply none"), all of
 //   them printed at the end.
-// bench-driver mark [--count <n>]
-//   types the command "bench-mark" into the console's input line n times (5 by
-//   default) and prints "mark <before> <after>" for each: the counter just before
-//   and just after the Enter that makes the console record it. As the transcript
-//   gives each mark on the console's own clock, the marks bound the offset
-//   between the two clocks, and marks taken before and after a run show whether
-//   the clocks keep step.
 // bench-driver huge-line --bytes <n> --piece-bytes <n> --give-up-ms <ms> --probe-class <class>
 //                         --reply <transcript> <line>
 //   prints one line of n bytes of chat text without a line end, in prints of
@@ -36,15 +27,6 @@
 //   prints took, the reply's time after <line> was printed, the probes answered,
 //   the longest stretch from a probe's send to its answer, and how long the probe
 //   still unanswered at the end had been waiting (0 when none was).
-// bench-driver edit-cost [--count <n>]
-//   no console needed: on a visible window of its own it changes a read-only
-//   multi-line box n times (100 by default), one change every 5 ms with the
-//   window's messages (painting included) handled after each, and prints
-//   "edit <box> <change> cpu <ms> wall <ms>" per kind: the process CPU time and
-//   the time inside the change, each per change. Boxes: "scrollbar" (a vertical
-//   scroll bar, as the program's log boxes have), "plain" (none), "hidden" (the
-//   scroll bar box on a hidden window). Changes: "set" (WM_SETTEXT of one line),
-//   "append" (one line added at the end with EM_SETSEL and EM_REPLACESEL).
 //
 // Exit codes: 0 done, 1 no console window or no transcript, 2 bad arguments.
 
@@ -251,108 +233,12 @@ std::string unendedPiece(std::size_t bytes) {
   return piece + "\\";
 }
 
-// ---- the cost of a text change in a multi-line box ----
-
-double processCpuMs() {
-  FILETIME created, exited, kernel, user;
-  GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user);
-  const auto ms = [](const FILETIME& time) {
-    return static_cast<double>((static_cast<unsigned long long>(time.dwHighDateTime) << 32) | time.dwLowDateTime) /
-           1e4;
-  };
-  return ms(kernel) + ms(user);
-}
-
-void handleMessages() {
-  MSG message;
-  while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-    TranslateMessage(&message);
-    DispatchMessageA(&message);
-  }
-}
-
-struct EditCost {
-  double cpuMs;
-  double wallMs;
-};
-
-EditCost measureChanges(HWND box, bool append, unsigned long count) {
-  SetWindowTextA(box, "");
-  handleMessages();
-  double inside = 0;
-  const double cpuBefore = processCpuMs();
-  for (unsigned long i = 0; i < count; ++i) {
-    char line[96];
-    std::snprintf(line, sizeof line, "Gorrin Vale: line %05lu of the talk about the bridge duel%s", i,
-                  append ? "\r\n" : "");
-    const double before = counterMs();
-    if (append) {
-      const int end = GetWindowTextLengthA(box);
-      SendMessageA(box, EM_SETSEL, static_cast<WPARAM>(end), end);
-      SendMessageA(box, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(line));
-    } else {
-      SetWindowTextA(box, line);
-    }
-    inside += counterMs() - before;
-    handleMessages();
-    Sleep(5);
-  }
-  return {(processCpuMs() - cpuBefore) / static_cast<double>(count), inside / static_cast<double>(count)};
-}
-
-int editCost(unsigned long count) {
-  WNDCLASSA windowClass = {};
-  windowClass.lpfnWndProc = DefWindowProcA;
-  windowClass.hInstance = GetModuleHandleA(nullptr);
-  windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-  windowClass.lpszClassName = "Orvanta.BenchEditCost";
-  RegisterClassA(&windowClass);
-  const auto makeWindow = [&] {
-    return CreateWindowExA(0, windowClass.lpszClassName, "edit cost", WS_OVERLAPPED | WS_CAPTION, 0, 0, 860, 440,
-                           nullptr, nullptr, windowClass.hInstance, nullptr);
-  };
-  // About the size of the program's current-line box, in its styles.
-  const auto makeBox = [&](HWND parent, bool scrollBar) {
-    const DWORD style = WS_CHILD | WS_VISIBLE | ES_LEFT | ES_MULTILINE | ES_AUTOVSCROLL | ES_READONLY |
-                        (scrollBar ? WS_VSCROLL : 0);
-    HWND box = CreateWindowExA(WS_EX_CLIENTEDGE, "Edit", "", style, 10, 10, 817, 380, parent, nullptr,
-                               windowClass.hInstance, nullptr);
-    SendMessageA(box, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
-    SendMessageA(box, EM_SETLIMITTEXT, 0, 0);
-    return box;
-  };
-  struct Variant {
-    const char* name;
-    bool scrollBar;
-    bool visible;
-  };
-  for (const Variant& variant : {Variant{"scrollbar", true, true}, Variant{"plain", false, true},
-                                 Variant{"hidden", true, false}}) {
-    HWND window = makeWindow();
-    HWND box = makeBox(window, variant.scrollBar);
-    if (variant.visible) {
-      ShowWindow(window, SW_SHOWNOACTIVATE);
-      UpdateWindow(window);
-    }
-    for (const bool append : {false, true}) {
-      const EditCost cost = measureChanges(box, append, count);
-      std::printf("edit %s %s cpu %.2f wall %.2f\n", variant.name, append ? "append" : "set", cost.cpuMs,
-                  cost.wallMs);
-      std::fflush(stdout);
-    }
-    DestroyWindow(window);
-  }
-  return 0;
-}
-
 int usage() {
   std::fprintf(stderr,
                "usage: bench-driver wait\n"
                "       bench-driver print --count <n> --gap-ms <ms> [--spread-ms <ms>] [--reply <transcript>] <line>\n"
-               "       bench-driver mark [--count <n>]\n"
                "       bench-driver huge-line --bytes <n> --piece-bytes <n> --give-up-ms <ms> --probe-class <class>\n"
-               "                              --reply <transcript> <line>\n"
-               "       bench-driver edit-cost [--count <n>]\n");
+               "                              --reply <transcript> <line>\n");
   return 2;
 }
 
@@ -372,8 +258,6 @@ struct Arguments {
 bool parse(int argc, char** argv, Arguments& args) {
   if (argc < 2) return false;
   args.mode = argv[1];
-  if (args.mode == "mark") args.count = 5;
-  if (args.mode == "edit-cost") args.count = 100;
   const bool huge = args.mode == "huge-line";
   const bool printsLines = args.mode == "print" || huge;
   for (int i = 2; i < argc; ++i) {
@@ -402,23 +286,11 @@ bool parse(int argc, char** argv, Arguments& args) {
     }
   }
   if (args.mode == "wait") return argc == 2;
-  if (args.mode == "mark" || args.mode == "edit-cost") return args.count > 0;
   if (huge) {
     return args.bytes > 0 && args.pieceBytes > 0 && args.giveUpMs > 0 && !args.probeClass.empty() &&
            !args.transcript.empty() && !args.line.empty();
   }
   return args.mode == "print" && args.count > 0 && args.spreadMs > 0 && !args.line.empty();
-}
-
-void mark(const ConsoleControls& console, unsigned long count) {
-  for (unsigned long i = 0; i < count; ++i) {
-    if (i > 0) Sleep(20);
-    SendMessageA(console.inputLine, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("bench-mark"));
-    const double before = counterMs();
-    pressEnter(console.inputLine);
-    const double after = counterMs();
-    std::printf("mark %.3f %.3f\n", before, after);
-  }
 }
 
 // The transcript from its current end on, or none when there is no such file.
@@ -440,15 +312,17 @@ int print(const ConsoleControls& console, const Arguments& args) {
   std::vector<double> printedAt;
   std::vector<double> repliedAt;
   // Replies seen before the deadline go to the oldest lines still unanswered; one with no line waiting is not
-  // a reply to any of them.
-  const auto takeReplies = [&](double deadlineMs) {
-    while (const std::optional<double> reply = transcript->awaitCommand("say ", deadlineMs)) {
+  // a reply to any of them. With untilAllAnswered it stops as soon as every line printed has its reply.
+  const auto takeReplies = [&](double deadlineMs, bool untilAllAnswered) {
+    while (!(untilAllAnswered && repliedAt.size() >= printedAt.size())) {
+      const std::optional<double> reply = transcript->awaitCommand("say ", deadlineMs);
+      if (!reply) return;
       if (repliedAt.size() < printedAt.size()) repliedAt.push_back(*reply);
     }
   };
   double due = counterMs();
   for (unsigned long i = 0; i < args.count; ++i) {
-    if (transcript) takeReplies(due);
+    if (transcript) takeReplies(due, false);
     sleepUntil(due);
     due += static_cast<double>(args.gapMs + (i * 7) % args.spreadMs);
     enterLine(console.printBox, args.line);
@@ -459,12 +333,7 @@ int print(const ConsoleControls& console, const Arguments& args) {
     }
   }
   if (!transcript) return 0;
-  const double lastWait = counterMs() + kLastRepliesWaitMs;
-  while (repliedAt.size() < printedAt.size()) {
-    const std::optional<double> reply = transcript->awaitCommand("say ", lastWait);
-    if (!reply) break;
-    repliedAt.push_back(*reply);
-  }
+  takeReplies(counterMs() + kLastRepliesWaitMs, true);
   for (std::size_t i = 0; i < printedAt.size(); ++i) {
     if (i < repliedAt.size()) {
       std::printf("print %.3f reply %.3f\n", printedAt[i], repliedAt[i]);
@@ -513,13 +382,11 @@ int hugeLine(const ConsoleControls& console, const Arguments& args) {
 int main(int argc, char** argv) {
   Arguments args;
   if (!parse(argc, argv, args)) return usage();
-  if (args.mode == "edit-cost") return editCost(args.count);
   ConsoleControls console;
   if (!findConsole(console)) {
     std::fprintf(stderr, "bench-driver: no console window\n");
     return 1;
   }
-  if (args.mode == "mark") mark(console, args.count);
   if (args.mode == "print") return print(console, args);
   if (args.mode == "huge-line") return hugeLine(console, args);
   return 0;

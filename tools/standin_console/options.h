@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "standin_console/console_text.h"
+
 namespace orvanta::standin {
 
 struct StandinOptions {
@@ -15,7 +17,7 @@ struct StandinOptions {
   std::string title = "Stand-in game console";
   std::string acceptedPath;    // empty: the chat the server sent back is not recorded
   std::optional<unsigned> exitAfterMs;
-  std::size_t logLimit = 32767;  // characters the log holds before it starts afresh; 0: no limit
+  std::size_t logLimit = PrintBudget::kLimit;  // characters the log holds before it starts afresh; 0: no limit
   bool race = false;           // another player's chat line after every message from outside
   bool floodProtect = false;   // the server drops a "say" within a second of the command before it
   std::vector<std::string> problems;  // options that were not understood

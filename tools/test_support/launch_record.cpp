@@ -1,5 +1,7 @@
 #include "test_support/launch_record.h"
 
+#include "test_support/file_bytes.h"
+
 namespace orvanta::test_support {
 
 std::map<std::string, std::string> launchRecordFields(std::string_view text) {
@@ -13,6 +15,12 @@ std::map<std::string, std::string> launchRecordFields(std::string_view text) {
     if (colon != std::string_view::npos) fields[std::string(line.substr(0, colon))] = line.substr(colon + 2);
   }
   return fields;
+}
+
+std::optional<std::map<std::string, std::string>> waitForLaunchRecord(const std::string& path, DWORD timeoutMs) {
+  std::optional<std::string> text;
+  if (!waitUntil([&] { return (text = fileBytes(path)).has_value(); }, timeoutMs)) return std::nullopt;
+  return launchRecordFields(*text);
 }
 
 }  // namespace orvanta::test_support

@@ -21,6 +21,8 @@ using testing::InMemoryStore;
 
 const char* const kSaberDefault = "^3%n^1,You are the ^5%s^1 person i have killed.";
 const char* const kKickDefault = "^1Haha, %n, you shit head, i kicked you.";
+// The five defaults, in the order of kSettings.
+const char* const kDefaults[] = {"0", "Exact Name", "10", kSaberDefault, kKickDefault};
 
 struct EndedNow {};
 
@@ -96,9 +98,8 @@ TEST_F(StartupTest, FirstStartWritesEveryDefaultInStepOrder) {
       {"messages/kickmsg", kKickDefault},
   };
   EXPECT_EQ(store.writes, expectedWrites);
-  const char* const expected[] = {"0", "Exact Name", "10", kSaberDefault, kKickDefault};
   for (std::size_t i = 0; i < kSettings.size(); ++i) {
-    EXPECT_EQ(window.text(kSettings[i].field), expected[i]) << kSettings[i].key;
+    EXPECT_EQ(window.text(kSettings[i].field), kDefaults[i]) << kSettings[i].key;
   }
   EXPECT_EQ(timer.interval(), 10u);
   EXPECT_TRUE(timer.enabled);
@@ -143,10 +144,9 @@ TEST_F(StartupTest, UnreadableStoreGetsTheDefaultsInTheStoreAndInTheControls) {
   store.readsFail = true;
   run();
 
-  const char* const defaults[] = {"0", "Exact Name", "10", kSaberDefault, kKickDefault};
   for (std::size_t i = 0; i < kSettings.size(); ++i) {
-    EXPECT_EQ(store.value(kSettings[i].section, kSettings[i].key), defaults[i]) << kSettings[i].key;
-    EXPECT_EQ(window.text(kSettings[i].field), defaults[i]) << kSettings[i].key;
+    EXPECT_EQ(store.value(kSettings[i].section, kSettings[i].key), kDefaults[i]) << kSettings[i].key;
+    EXPECT_EQ(window.text(kSettings[i].field), kDefaults[i]) << kSettings[i].key;
   }
   EXPECT_EQ(timer.interval(), 10u);
   EXPECT_TRUE(timer.enabled);
@@ -158,9 +158,8 @@ TEST_F(StartupTest, UnwritableStoreLeavesTheDefaultsInTheControls) {
   run();
 
   EXPECT_TRUE(store.values.empty());
-  const char* const defaults[] = {"0", "Exact Name", "10", kSaberDefault, kKickDefault};
   for (std::size_t i = 0; i < kSettings.size(); ++i) {
-    EXPECT_EQ(window.text(kSettings[i].field), defaults[i]) << kSettings[i].key;
+    EXPECT_EQ(window.text(kSettings[i].field), kDefaults[i]) << kSettings[i].key;
   }
   EXPECT_EQ(timer.interval(), 10u);
   EXPECT_TRUE(timer.enabled);

@@ -14,13 +14,11 @@ class FakeClock : public Clock {
  public:
   std::uint64_t milliseconds() override {
     now += step;
-    ++readings;
     return now;
   }
 
   std::uint64_t now = 0;
   std::uint64_t step = 0;
-  int readings = 0;
 };
 
 class FakeTimeOfDay : public TimeOfDay {

@@ -10,6 +10,7 @@
 #include "harness/interruption.h"
 #include "harness/player_settings_backup.h"
 #include "harness/process.h"
+#include "test_support/waiting.h"
 
 namespace orvanta::harness {
 namespace {
@@ -18,13 +19,14 @@ namespace {
 // settings back would undo what it stored meanwhile. A copy that an earlier test program started may still be
 // on its way out.
 bool playersOrvantaRuns() {
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    HANDLE held = OpenMutexA(SYNCHRONIZE, FALSE, "Local\\Orvanta.SingleInstance");
-    if (held == nullptr) return false;
-    CloseHandle(held);
-    Sleep(100);
-  }
-  return true;
+  return !test_support::waitUntil(
+      [] {
+        HANDLE held = OpenMutexA(SYNCHRONIZE, FALSE, "Local\\Orvanta.SingleInstance");
+        if (held == nullptr) return true;
+        CloseHandle(held);
+        return false;
+      },
+      10000);
 }
 
 BOOL WINAPI onInterruption(DWORD) {

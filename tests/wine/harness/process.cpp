@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "harness/interruption.h"
+#include "test_support/waiting.h"
 
 namespace orvanta::harness {
 
@@ -125,7 +126,7 @@ std::vector<DWORD> startedProgramsNamed(const std::string& exeName) {
 
 void endStartedPrograms() {
   if (testsJob() == nullptr || !TerminateJobObject(testsJob(), 1)) return;
-  for (int attempt = 0; attempt < 500 && !startedProgramIds().empty(); ++attempt) Sleep(20);
+  test_support::waitUntil([] { return startedProgramIds().empty(); }, 10000);
 }
 
 }  // namespace orvanta::harness
