@@ -1,6 +1,7 @@
 // What one watcher tick costs on logs of growing size, next to a plain memchr
-// over the same text: the tick's own work (masking, the newest complete line,
-// the rules) should stay within a small factor of merely looking at the log.
+// over the same text: the tick's own work (finding what changed since the last
+// read, masking, the rules on the new lines) should stay within a small factor
+// of merely looking at the log.
 
 #include <benchmark/benchmark.h>
 
@@ -82,8 +83,8 @@ void BM_CoreTickUnchanged(benchmark::State& state) {
   setBytes(state, log.size());
 }
 
-// Every tick finds one more line; every few ticks the log goes back to its
-// starting size, outside the measurement, as a matched rule empties it.
+// Every tick finds one more line at the end; every few ticks the log goes back
+// to its starting size, outside the measurement.
 void BM_CoreTickGrowing(benchmark::State& state) {
   const std::size_t size = static_cast<std::size_t>(state.range(0));
   std::string log = consoleLog(size);
@@ -101,6 +102,32 @@ void BM_CoreTickGrowing(benchmark::State& state) {
     }
     ++grown;
     coreTick(cursor, std::string_view(log).substr(0, size + grown * kGrowth.size()));
+  }
+  setBytes(state, size);
+}
+
+// The game prints where the user clicked, half way into the log: every tick one
+// more line there; every few ticks the log goes back to its starting text.
+void BM_CoreTickPrintInTheMiddle(benchmark::State& state) {
+  const std::size_t size = static_cast<std::size_t>(state.range(0));
+  const std::string start = consoleLog(size);
+  const std::size_t caret = lineStartAt(start, size / 2);
+  std::string log = start;
+  LogCursor cursor;
+  coreTick(cursor, log);
+  int grown = 0;
+  for (auto _ : state) {
+    if (grown == kGrowthsPerReset) {
+      state.PauseTiming();
+      log = start;
+      cursor = LogCursor();
+      coreTick(cursor, log);
+      grown = 0;
+      state.ResumeTiming();
+    }
+    log.insert(caret + static_cast<std::size_t>(grown) * kGrowth.size(), kGrowth);
+    ++grown;
+    coreTick(cursor, log);
   }
   setBytes(state, size);
 }
@@ -141,6 +168,7 @@ BENCHMARK(BM_MemchrScan)->Apply(sizes);
 BENCHMARK(BM_NewestLineAndRules)->Apply(sizes);
 BENCHMARK(BM_CoreTickUnchanged)->Apply(sizes);
 BENCHMARK(BM_CoreTickGrowing)->Apply(sizes);
+BENCHMARK(BM_CoreTickPrintInTheMiddle)->Apply(sizes);
 BENCHMARK(BM_CoreTickOneUnfinishedLine)->Arg(32 << 10)->Arg(1 << 20);
 BENCHMARK(BM_WholeTickUnchanged)->Apply(sizes);
 

@@ -1,5 +1,6 @@
 #include "console/console_bridge.h"
 
+#include <cstddef>
 #include <utility>
 
 namespace orvanta {
@@ -29,6 +30,7 @@ std::optional<LogText> ConsoleBridge::readLog() {
   if (read.window == 0) return read;
   const std::optional<long> length = windows_.getTextLength(read.window);
   if (!length) return std::nullopt;
+  typed_.consoleAnswered();
   if (*length <= 0) return read;
   const std::size_t wanted = static_cast<std::size_t>(*length);
   std::optional<std::string> copied = windows_.getText(read.window, wanted + 1);
@@ -44,28 +46,14 @@ SubmitOutcome ConsoleBridge::submitLine(const std::string& line) { return submit
 
 SubmitOutcome ConsoleBridge::submitTo(WindowHandle inputLine, const std::string& line) {
   if (inputLine == 0) return SubmitOutcome::NoConsole;
-  // A text that did not arrive leaves the carrier busy, so the Enter below does
-  // not leave either; typing the whole line again later is then safe.
-  windows_.setText(inputLine, line);
-  if (windows_.sendChar(inputLine, kCarriageReturn) == SendOutcome::NotDelivered) return SubmitOutcome::NotTyped;
+  // A text that did not arrive, or may arrive late, is typed again later, whole.
+  if (windows_.setText(inputLine, line) != SendOutcome::Delivered) return SubmitOutcome::NotTyped;
+  typed_.consoleAnswered();
+  const SendOutcome enter = windows_.sendChar(inputLine, kCarriageReturn);
+  if (enter == SendOutcome::NotDelivered) return SubmitOutcome::NotTyped;
   // An Enter given up on may still arrive: it counts as typed, never to be typed twice.
-  typed_.record(line);
+  typed_.record(line, enter == SendOutcome::Delivered);
   return SubmitOutcome::Typed;
-}
-
-RemovalOutcome ConsoleBridge::removeLogFront(std::size_t length) {
-  const WindowHandle log = locateConsole().log;
-  if (log == 0 || length == 0) return RemovalOutcome::NotRemoved;
-  const Selection front{0, length};
-  if (windows_.setSelection(log, front) != SendOutcome::Delivered) return RemovalOutcome::NotRemoved;
-  // A print since then has moved the selection: replacing now would remove nothing,
-  // and not replacing at all leaves no doubt.
-  if (windows_.getSelection(log) != std::optional<Selection>(front)) return RemovalOutcome::NotRemoved;
-  if (windows_.replaceSelection(log, "") == SendOutcome::NotDelivered) return RemovalOutcome::NotRemoved;
-  // Only a removal leaves the caret at the start: a print, before or after it,
-  // leaves it at the end of a log that still holds something.
-  if (windows_.getSelection(log) == std::optional<Selection>(Selection{0, 0})) return RemovalOutcome::Removed;
-  return RemovalOutcome::Unknown;
 }
 
 }  // namespace orvanta

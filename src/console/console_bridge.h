@@ -1,7 +1,8 @@
 #pragma once
 // The program's only channel to the game: its console window's input line and log.
+// The log is only ever read: the game prints where the log's caret is, so any
+// change made to it from outside would move the game's next prints.
 
-#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -31,14 +32,9 @@ enum class SubmitOutcome {
   NoConsole,  // there is nothing to type into
 };
 
-enum class RemovalOutcome {
-  Removed,     // the stretch is gone from the log
-  NotRemoved,  // the log is as it was, apart from what the game printed
-  Unknown,     // either; the next read tells
-};
-
 // Looks the console up afresh for every operation. Every line it types is
-// recorded in `typed`, so that its echoes are known.
+// recorded in `typed`, so that its echoes are known, and so is every answer the
+// console gives, which settles when an Enter given up on has run.
 class ConsoleBridge {
  public:
   ConsoleBridge(WindowMessaging& windows, TypedLines& typed) : windows_(windows), typed_(typed) {}
@@ -51,13 +47,10 @@ class ConsoleBridge {
   std::optional<LogText> readLog();
   // Sets the input line to line and presses Enter there.
   SubmitOutcome submitLine(const std::string& line);
-  // The same, to an input line found earlier.
+  // The same, to an input line found earlier. The Enter goes out only once the
+  // line is in the input line: Enter on whatever else it holds (an older line,
+  // the user's half-typed command) would run that instead.
   SubmitOutcome submitTo(WindowHandle inputLine, const std::string& line);
-  // Removes the first `length` characters of the log, and only them: the game
-  // moves the selection to the end before each of its prints, so a print that
-  // comes between the selection and the replacement makes the replacement
-  // remove nothing instead of something unread.
-  RemovalOutcome removeLogFront(std::size_t length);
 
   TypedLines& typed() { return typed_; }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Cutting console text into lines at CR LF.
 
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
@@ -13,5 +14,21 @@ std::optional<std::string_view> newestCompleteLine(std::string_view text);
 
 // Where the text after the final CR LF begins; 0 when the text holds no CR LF.
 std::size_t completeLinesEnd(std::string_view text);
+
+// Where the line that holds position `at` begins: just after the last CR LF that
+// ends at or before it, or 0.
+std::size_t lineStartAt(std::string_view text, std::size_t at);
+
+// What changed between two reads of the log: `after` holds new text in
+// [front, end); before front and from end on it is the text `before` held at its
+// start and at its end. Found as the longest common start, then the longest
+// common end of what is left, so nothing known is ever taken for new; front ==
+// end when nothing was added.
+struct LogChange {
+  std::size_t front = 0;
+  std::size_t end = 0;
+  bool operator==(const LogChange&) const = default;
+};
+LogChange changeBetween(std::string_view before, std::string_view after);
 
 }  // namespace orvanta

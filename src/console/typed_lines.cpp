@@ -32,6 +32,22 @@ std::optional<std::string_view> chatText(std::string_view line) {
   return text;
 }
 
+// The text of a chat line "<name>: <text>" of the user's; empty for any other line.
+std::string_view chatOf(std::string_view logLine, std::string_view name) {
+  if (name.empty() || !logLine.starts_with(name)) return {};
+  logLine.remove_prefix(name.size());
+  if (!logLine.starts_with(": ")) return {};
+  return logLine.substr(2);
+}
+
+// Whether a chat text that came back is the one typed: whole, or its start when
+// the server cut it, perhaps through a colour code whose "^" alone was left.
+bool sameChat(std::string_view typed, std::string_view echoed) {
+  if (echoed == typed) return true;
+  if (echoed.ends_with('^')) echoed.remove_suffix(1);
+  return echoed.size() >= kShortestCutEcho && typed.starts_with(echoed);
+}
+
 }  // namespace
 
 std::string withoutColourCodes(std::string_view text) {
@@ -47,7 +63,7 @@ std::string withoutColourCodes(std::string_view text) {
   return shown;
 }
 
-void TypedLines::record(std::string_view line) {
+void TypedLines::record(std::string_view line, bool reachedConsole) {
   const std::uint64_t now = clock_.milliseconds();
   forgetOld(now);
   if (lines_.size() == kMostRemembered) lines_.pop_front();
@@ -58,26 +74,49 @@ void TypedLines::record(std::string_view line) {
   // The chat line names the speaker, so it is built when it is looked for.
   if (const auto text = chatText(line)) echoes.chat = withoutColourCodes(*text);
   lines_.push_back(std::move(echoes));
-  lastTypedAt_ = now;
+  lastCommandAt_ = now;
+  enterUnanswered_ = !reachedConsole;
+}
+
+void TypedLines::consoleAnswered() {
+  if (!enterUnanswered_) return;
+  enterUnanswered_ = false;
+  lastCommandAt_ = clock_.milliseconds();
 }
 
 bool TypedLines::takeEcho(std::string_view logLine, std::string_view name) {
   if (lines_.empty()) return false;
   forgetOld(clock_.milliseconds());
-  const std::string speaker = withoutColourCodes(name) + ": ";
-  const bool chatShape = logLine.starts_with(speaker);
-  const std::string_view chat = chatShape ? logLine.substr(speaker.size()) : std::string_view();
+  const std::string_view chat = chatOf(logLine, name);
   for (Echoes& echoes : lines_) {
     if (!echoes.command.empty() && echoes.command == logLine) {
       echoes.command.clear();
       return true;
     }
-    if (chatShape && !echoes.chat.empty() && echoes.chat == chat) {
+    if (!chat.empty() && !echoes.chat.empty() && sameChat(echoes.chat, chat)) {
       echoes.chat.clear();
       return true;
     }
   }
   return false;
+}
+
+bool TypedLines::noteUsersCommand(std::string_view logLine, std::string_view name) {
+  if (!logLine.starts_with(']') && chatOf(logLine, name).empty()) return false;
+  // Seen only after the console printed it, and the chat line only after the
+  // server had it, so the second counted from now is never short.
+  lastCommandAt_ = clock_.milliseconds();
+  return true;
+}
+
+bool TypedLines::spacingKeptAt(std::uint64_t now) const {
+  if (enterUnanswered_) return false;
+  return !lastCommandAt_ || now >= *lastCommandAt_ + kCommandSpacingMs;
+}
+
+std::optional<std::uint64_t> TypedLines::lastCommandAt() const {
+  if (enterUnanswered_) return std::nullopt;
+  return lastCommandAt_;
 }
 
 void TypedLines::forgetOld(std::uint64_t now) {

@@ -1,6 +1,6 @@
 #pragma once
 // The window functions the console bridge is built on: lookup by class and the
-// text and selection messages, sent synchronously to a window of another process.
+// text messages, sent synchronously to a window of another process.
 
 #include <cstddef>
 #include <cstdint>
@@ -21,12 +21,6 @@ enum class SendOutcome {
   Unknown,       // given up on after it left: it may yet be handled
 };
 
-struct Selection {
-  std::size_t start = 0;
-  std::size_t end = 0;
-  bool operator==(const Selection&) const = default;
-};
-
 class WindowMessaging {
  public:
   virtual ~WindowMessaging() = default;
@@ -43,12 +37,6 @@ class WindowMessaging {
   virtual SendOutcome setText(WindowHandle window, const std::string& text) = 0;
   // WM_CHAR with the character code.
   virtual SendOutcome sendChar(WindowHandle window, unsigned code) = 0;
-  // EM_SETSEL of an edit control.
-  virtual SendOutcome setSelection(WindowHandle window, Selection selection) = 0;
-  // EM_GETSEL; nullopt when the send failed.
-  virtual std::optional<Selection> getSelection(WindowHandle window) = 0;
-  // EM_REPLACESEL with a NUL-terminated ANSI copy of text, not undoable.
-  virtual SendOutcome replaceSelection(WindowHandle window, const std::string& text) = 0;
 };
 
 }  // namespace orvanta

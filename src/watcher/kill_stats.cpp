@@ -25,6 +25,18 @@ std::string replaceEvery(std::string_view text, char from, std::string_view to) 
   return result;
 }
 
+// The file holds one more than the kills counted, so a victim it lacks starts at
+// 1. Its value with `kills` more: a text held as it is when it has no more to
+// count (a value that is no number is still offered unchanged), otherwise its
+// leading number plus them, or unchanged when that is beyond what a number
+// holds, rather than a text that reads back as no number, and so as 1.
+std::string withKills(const std::string& stored, std::size_t kills) {
+  const std::string value = stored.empty() ? "1" : stored;
+  if (kills == 0) return value;
+  const double counted = leadingNumber(value) + static_cast<double>(kills);
+  return std::isfinite(counted) ? shortestDecimal(counted) : value;
+}
+
 }  // namespace
 
 std::string victimSection(std::string_view victim, const BracketReplacements& replacements) {
@@ -42,14 +54,36 @@ bool KillStats::raiseTotal() {
 
 std::string KillStats::countVictim(const std::string& victim) {
   const std::string section = victimSection(victim, brackets_);
-  // The file holds one more than the kills counted; a new victim starts at 1.
-  if (victims_.readIni(section, kVictimKillsKey).empty()) victims_.writeIni(section, kVictimKillsKey, "1");
-  std::string previous = victims_.readIni(section, kVictimKillsKey);
-  const double counted = leadingNumber(previous) + 1;
-  // A count beyond what a number holds can't grow; written as it is, it is kept
-  // rather than becoming a text that reads back as no number, and so as 1.
-  victims_.writeIni(section, kVictimKillsKey, std::isfinite(counted) ? shortestDecimal(counted) : previous);
+  const std::optional<std::string> read = victims_.readIni(section, kVictimKillsKey);
+  if (read) remember(section, *read);
+  const auto known = inFile_.find(section);
+  auto waiting = waiting_.find(section);
+  const std::size_t waitingKills = waiting == waiting_.end() ? 0 : waiting->second;
+  std::string previous = known == inFile_.end() ? std::string() : withKills(known->second, waitingKills);
+  if (waiting == waiting_.end()) {
+    if (waiting_.size() == kMostVictimsWaiting) return previous;
+    waiting = waiting_.emplace(section, 0).first;
+  }
+  ++waiting->second;
   return previous;
+}
+
+void KillStats::writeCounts() {
+  for (auto waiting = waiting_.begin(); waiting != waiting_.end();) {
+    const std::optional<std::string> read = victims_.readIni(waiting->first, kVictimKillsKey);
+    if (!read) return;
+    const std::string value = withKills(*read, waiting->second);
+    const WriteOutcome written = victims_.writeIni(waiting->first, kVictimKillsKey, value);
+    if (written == WriteOutcome::Held) return;
+    if (written == WriteOutcome::Written) remember(waiting->first, value);
+    waiting = waiting_.erase(waiting);
+  }
+}
+
+void KillStats::remember(const std::string& section, const std::string& value) {
+  // Only a help while the file is held, so a full memory simply starts over.
+  if (inFile_.size() == kMostVictimsWaiting && inFile_.count(section) == 0) inFile_.clear();
+  inFile_[section] = value;
 }
 
 void KillStats::saveTotal() { store_.writeSetting(kProgramSection, kKillsKey, window_.text(Field::Label1)); }

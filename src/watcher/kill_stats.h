@@ -1,6 +1,9 @@
 #pragma once
 // The user's total kill count and the per-victim counts in the file beside the program.
 
+#include <cstddef>
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -29,17 +32,34 @@ class KillStats {
 
   // Label1 + 1; false (caption unchanged) when the caption is not a number as a whole.
   bool raiseTotal();
-  // Counts one more kill of victim in the file; returns the value read before.
+  // Counts one more kill of victim and returns the victim's value before it, as
+  // the file will hold it: "1" for a new victim, "" when the file can't be read
+  // now and the victim's value was not seen since the program started. The file
+  // is written by writeCounts, so that a reply need not wait for it.
   std::string countVictim(const std::string& victim);
+  // Writes the kills counted since the last call into the file. While another
+  // program holds the file, they wait, as kills to add, for a later call; a file
+  // that refuses writes for good loses them.
+  void writeCounts();
+  bool countsWaiting() const { return !waiting_.empty(); }
   // Stores the caption of Label1 as the setting "kills".
   void saveTotal();
 
+  // The victims whose kills can wait for the file at once; a kill of a further
+  // victim meanwhile is counted in the total only. As many victims' values are
+  // remembered for the replies made while the file can't be read.
+  static constexpr std::size_t kMostVictimsWaiting = 1000;
+
  private:
+  void remember(const std::string& section, const std::string& value);
+
   WindowText& window_;
   SettingsStore& store_;
   ProfileFile& victims_;
   NumberFormat numbers_;
   BracketReplacements brackets_;
+  std::map<std::string, std::size_t> waiting_;  // kills to add, by section
+  std::map<std::string, std::string> inFile_;  // the last value seen in the file, by section
 };
 
 }  // namespace orvanta

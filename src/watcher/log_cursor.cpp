@@ -1,73 +1,58 @@
 #include "watcher/log_cursor.h"
 
-#include <algorithm>
-#include <utility>
-
 #include "console/log_lines.h"
 
 namespace orvanta {
 
+namespace {
+constexpr std::string_view kLineBreak = "\r\n";
+}
+
 std::vector<LogLine> LogCursor::take(WindowHandle window, std::string_view text) {
+  // Nothing was read: the record waits for the console to be seen again.
+  if (window == 0) return {};
   if (window_ != window) {
     window_ = window;
-    uncertainRemoval_.reset();
-    log_.update(text);
+    log_.update(text, 0);
     ++revision_;
     const std::optional<std::string_view> newest = newestCompleteLine(log_.text());
-    examined_ = newest ? static_cast<std::size_t>(newest->data() - log_.text().data()) : 0;
-    return linesFrom(examined_);
+    if (!newest) return {};
+    const std::size_t start = static_cast<std::size_t>(newest->data() - log_.text().data());
+    return linesBeginningIn(start, start + 1);
   }
-  settleUncertainRemoval(text);
-  // The same console with a log that is not the last one grown: the game began
-  // it afresh, and all of it is news.
-  const MaskedLog::Change change = log_.update(text);
-  if (change != MaskedLog::Change::None) ++revision_;
-  if (change == MaskedLog::Change::Replaced) examined_ = 0;
-  return linesFrom(examined_);
-}
-
-void LogCursor::removalTried(std::size_t length, RemovalOutcome outcome) {
-  switch (outcome) {
-    case RemovalOutcome::Removed:
-      dropExamined(length);
-      break;
-    case RemovalOutcome::Unknown:
-      uncertainRemoval_ = length;
-      break;
-    case RemovalOutcome::NotRemoved:
-      break;
-  }
-}
-
-void LogCursor::settleUncertainRemoval(std::string_view text) {
-  if (!uncertainRemoval_) return;
-  const std::size_t length = *std::exchange(uncertainRemoval_, std::nullopt);
-  const std::string_view known = log_.raw();
-  // The game only ever adds at the end, so a log that still begins with all of
-  // the last read kept its front.
-  if (text.starts_with(known)) return;
-  if (text.starts_with(known.substr(length))) dropExamined(length);
-  // Neither: the game replaced its log meanwhile, which the update finds.
-}
-
-void LogCursor::dropExamined(std::size_t length) {
-  log_.dropFront(length);
-  examined_ -= length;
+  const std::size_t knownLength = log_.raw().size();
+  const LogChange change = changeBetween(log_.raw(), text);
+  if (change.front == change.end && text.size() == knownLength) return {};
+  log_.update(text, change.front);
   ++revision_;
+  if (change.front < change.end) return linesBeginningIn(lineStartAt(log_.text(), change.front), change.end);
+  // Shorter, with nothing new found: the game never takes text away without
+  // printing (it begins its log afresh, or prints over a selection), so what it
+  // printed matched the known text at the cut.
+  if (text.empty() || text.size() > knownLength) return {};
+  return lineAtCut(change.front);
 }
 
-std::vector<LogLine> LogCursor::linesFrom(std::size_t start) {
+std::vector<LogLine> LogCursor::linesBeginningIn(std::size_t from, std::size_t end) const {
   const std::string_view masked = log_.text();
   const std::string_view raw = log_.raw();
-  const std::size_t end = completeLinesEnd(masked);
   std::vector<LogLine> lines;
-  while (start < end) {
-    const std::size_t lineEnd = masked.find("\r\n", start);
+  for (std::size_t start = from; start < end;) {
+    const std::size_t lineEnd = masked.find(kLineBreak, start);
+    if (lineEnd == std::string_view::npos) break;  // not complete yet: taken once it is
     lines.push_back(LogLine{masked.substr(start, lineEnd - start), raw.substr(start, lineEnd - start)});
-    start = lineEnd + 2;
+    start = lineEnd + kLineBreak.size();
   }
-  examined_ = std::max(end, examined_);
   return lines;
+}
+
+std::vector<LogLine> LogCursor::lineAtCut(std::size_t cut) const {
+  const std::string_view masked = log_.text();
+  std::size_t start = lineStartAt(masked, cut);
+  // At the end of the log the cut has no line of its own: the one it ends is taken.
+  const bool lineAfterCut = masked.find(kLineBreak, cut) != std::string_view::npos;
+  if (start == cut && !lineAfterCut && cut >= kLineBreak.size()) start = lineStartAt(masked, cut - kLineBreak.size());
+  return linesBeginningIn(start, start + 1);
 }
 
 }  // namespace orvanta

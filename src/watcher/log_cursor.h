@@ -1,8 +1,9 @@
 #pragma once
 // How far the watcher has examined the console log. Every complete line is
-// handed out once, in the order printed, and the record stays right when the
-// program removes what it examined, when the game replaces its whole log, and
-// when a read or a removal does not get an answer.
+// handed out once, in the order printed, however the game changes its log: it
+// prints where the log's caret is, at the end as a rule, but in the middle where
+// the user clicked or over the user's selection, and it begins the whole log
+// afresh when it is full.
 
 #include <cstddef>
 #include <cstdint>
@@ -24,9 +25,10 @@ struct LogLine {
 
 class LogCursor {
  public:
-  // The complete lines of a read of the log in `window` that were not examined before; they count
-  // as examined from now on. A console seen for the first time (at start, or a
-  // new console window) has only its newest complete line taken: what it printed
+  // The complete lines of a read of the log in `window` (0: no console found)
+  // that the game printed or printed into since the last read; they count as
+  // examined from now on. A console seen for the first time (at start, or a new
+  // console window) has only its newest complete line taken: what it printed
   // before the program was watching is history, not news.
   std::vector<LogLine> take(WindowHandle window, std::string_view text);
 
@@ -34,23 +36,14 @@ class LogCursor {
   // does, so that whoever shows it need not compare it to know.
   const std::string& text() const { return log_.text(); }
   std::uint64_t revision() const { return revision_; }
-  // How much of the front of the log has been examined, up to a line's end.
-  std::size_t examined() const { return examined_; }
-  // Whether a removal's outcome is still to be told by the next read.
-  bool awaitsRemovalOutcome() const { return uncertainRemoval_.has_value(); }
-  // The program tried to remove the first `length` characters of the log.
-  void removalTried(std::size_t length, RemovalOutcome outcome);
 
  private:
-  void settleUncertainRemoval(std::string_view text);
-  void dropExamined(std::size_t length);
-  std::vector<LogLine> linesFrom(std::size_t start);
+  std::vector<LogLine> linesBeginningIn(std::size_t from, std::size_t end) const;
+  std::vector<LogLine> lineAtCut(std::size_t cut) const;
 
   MaskedLog log_;
-  std::size_t examined_ = 0;
   std::uint64_t revision_ = 0;
   std::optional<WindowHandle> window_;
-  std::optional<std::size_t> uncertainRemoval_;
 };
 
 }  // namespace orvanta

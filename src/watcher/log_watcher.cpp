@@ -15,9 +15,9 @@ void LogWatcher::tick() {
   // A console that did not answer leaves everything as it was, so a line is
   // neither lost nor taken twice for it.
   if (read) attempt([&] { examine(cursor_.take(read->window, read->text), now); });
-  // Replies first: the display can wait, the chat can't.
+  // Replies first: the statistics and the display can wait, the chat can't.
   attempt([&] { replies_.typeDue(now, s_.console); });
-  attempt([&] { removeExamined(); });
+  keepStatistics(now);
   attempt([&] { display_.show(now, cursor_.text(), cursor_.revision(), currentLine_); });
 }
 
@@ -29,22 +29,22 @@ void LogWatcher::examine(const std::vector<LogLine>& lines, std::uint64_t now) {
   for (const LogLine& line : lines) {
     // What the program typed comes back from the console; it is no news.
     if (s_.console.typed().takeEcho(line.raw, name)) continue;
+    s_.console.typed().noteUsersCommand(line.raw, name);
     const Rule rule = matchRule(line.masked, name);
     if (rule == Rule::None) continue;
-    attempt([&] { answer(rule, line.masked, now); });
-    removalDue_ = true;
+    attempt([&] { answer(rule, line.masked, name, now); });
     if (&line == &lines.back()) currentLine_.clear();
     // The name echo may have given the user a new name for the lines after it.
     if (rule == Rule::NameEcho) attempt([&] { name = s_.window.text(Field::Text3); });
   }
 }
 
-void LogWatcher::answer(Rule rule, std::string_view line, std::uint64_t now) {
+void LogWatcher::answer(Rule rule, std::string_view line, std::string_view name, std::uint64_t now) {
   const std::uint64_t later = now + kReplyDelayMs + 1;
   switch (rule) {
     case Rule::SaberKill:
     case Rule::Kick:
-      answerKill(rule, line, now);
+      answerKill(rule, line, name, now);
       break;
     case Rule::NameEcho:
       answerNameEcho(line, now);
@@ -63,12 +63,14 @@ void LogWatcher::answer(Rule rule, std::string_view line, std::uint64_t now) {
   }
 }
 
-void LogWatcher::answerKill(Rule rule, std::string_view line, std::uint64_t now) {
-  // The kill is counted the moment its line is examined; only the chat waits.
+void LogWatcher::answerKill(Rule rule, std::string_view line, std::string_view name, std::uint64_t now) {
+  // The kill is counted the moment its line is examined; only what the reply
+  // needs is read now, and the file and the store are written after it.
+  killsToSave_ = true;
   attempt([&] { s_.stats.raiseTotal(); });
   // The file keeps the victim as printed; the chat line gets it without the
   // characters that would let a player's name smuggle in console commands.
-  const std::string victim = victimText(line, rule);
+  const std::string victim = victimText(line, rule, name);
   std::string previous;
   attempt([&] { previous = s_.stats.countVictim(victim); });
   attempt([&] {
@@ -77,7 +79,6 @@ void LogWatcher::answerKill(Rule rule, std::string_view line, std::uint64_t now)
     std::string reply = killReply(expandTemplate(messageTemplate, commandSafe(victim), total, s_.time.now(), previous));
     replies_.add(now, now, [reply = std::move(reply)] { return reply; });
   });
-  attempt([&] { s_.stats.saveTotal(); });
 }
 
 void LogWatcher::answerNameEcho(std::string_view line, std::uint64_t now) {
@@ -90,19 +91,15 @@ void LogWatcher::answerNameEcho(std::string_view line, std::uint64_t now) {
   replies_.add(now, now, [reply = std::move(reply)] { return reply; });
 }
 
-void LogWatcher::removeExamined() {
-  // An earlier removal whose outcome the next read has yet to tell must not be
-  // stacked on: the two could not be told apart.
-  if (!removalDue_ || cursor_.awaitsRemovalOutcome()) return;
-  const std::size_t examined = cursor_.examined();
-  if (examined == 0) {
-    removalDue_ = false;
-    return;
+void LogWatcher::keepStatistics(std::uint64_t now) {
+  if (s_.stats.countsWaiting() && (killsToSave_ || !lastCountsWrite_ || now - *lastCountsWrite_ >= kCountRetryMs)) {
+    lastCountsWrite_ = now;
+    attempt([&] { s_.stats.writeCounts(); });
   }
-  const RemovalOutcome outcome = s_.console.removeLogFront(examined);
-  cursor_.removalTried(examined, outcome);
-  // Otherwise tried again on a later tick, never at the cost of a line.
-  if (outcome == RemovalOutcome::Removed) removalDue_ = false;
+  if (killsToSave_) {
+    killsToSave_ = false;
+    attempt([&] { s_.stats.saveTotal(); });
+  }
 }
 
 }  // namespace orvanta

@@ -1,9 +1,10 @@
 #pragma once
-// One tick of Timer1: read the console log, test every line it has newly
-// completed against the six rules, type the replies that are due, remove what
-// was examined from the console once something was answered, and show the log.
+// One tick of Timer1: read the console log, test every line the game has newly
+// printed against the six rules, type the replies that are due, then keep the
+// statistics of the kills answered, and show the log.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "console/console_bridge.h"
@@ -17,6 +18,10 @@
 #include "watcher/time_of_day.h"
 
 namespace orvanta {
+
+// How often kills that wait for a per-victim file held by another program are
+// tried again.
+inline constexpr std::uint64_t kCountRetryMs = 100;
 
 struct WatcherServices {
   ConsoleBridge& console;
@@ -35,17 +40,18 @@ class LogWatcher {
  private:
   void examine(const std::vector<LogLine>& lines, std::uint64_t now);
   // Acts on a line that matched rule: counts, records, queues the reply.
-  void answer(Rule rule, std::string_view line, std::uint64_t now);
-  void answerKill(Rule rule, std::string_view line, std::uint64_t now);
+  void answer(Rule rule, std::string_view line, std::string_view name, std::uint64_t now);
+  void answerKill(Rule rule, std::string_view line, std::string_view name, std::uint64_t now);
   void answerNameEcho(std::string_view line, std::uint64_t now);
-  void removeExamined();
+  void keepStatistics(std::uint64_t now);
 
   WatcherServices s_;
   LogCursor cursor_;
   ReplyQueue replies_;
   LogDisplay display_;
-  std::string currentLine_;    // what Text2 is to show
-  bool removalDue_ = false;    // a line was answered since the log was last emptied of what was examined
+  std::string currentLine_;  // what Text2 is to show
+  bool killsToSave_ = false;  // kills were counted since the total was last saved
+  std::optional<std::uint64_t> lastCountsWrite_;
 };
 
 }  // namespace orvanta

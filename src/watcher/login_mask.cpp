@@ -36,29 +36,14 @@ MaskResume maskLoginArguments(std::string& text, MaskResume resume, std::size_t 
   }
 }
 
-MaskedLog::Change MaskedLog::update(std::string_view raw) {
-  const std::size_t known = raw_.size();
-  const bool keepsPrefix =
-      raw.size() >= known && (known == 0 || std::memcmp(raw.data(), raw_.data(), known) == 0);
-  if (keepsPrefix && raw.size() == known) return Change::None;
-  if (keepsPrefix) {
-    const std::string_view added = raw.substr(known);
-    raw_.append(added);
-    masked_.append(added);
-    resume_ = maskLoginArguments(masked_, resume_, known);
-    return Change::Grew;
-  }
-  raw_.assign(raw);
-  masked_ = raw_;
-  resume_ = maskLoginArguments(masked_);
-  return Change::Replaced;
-}
-
-void MaskedLog::dropFront(std::size_t length) {
-  raw_.erase(0, length);
-  masked_.erase(0, length);
-  // The line that masking stands in begins at or after the removed stretch's end.
-  resume_.lineStart = resume_.lineStart >= length ? resume_.lineStart - length : 0;
+void MaskedLog::update(std::string_view raw, std::size_t keptFront) {
+  keptFront = std::min({keptFront, raw.size(), raw_.size()});
+  // Masking goes by lines, so it starts again at the line that holds the change.
+  const std::size_t lineFeed = keptFront == 0 ? std::string_view::npos : raw.rfind('\n', keptFront - 1);
+  const std::size_t lineStart = lineFeed == std::string_view::npos ? 0 : lineFeed + 1;
+  raw_.replace(keptFront, std::string::npos, raw.substr(keptFront));
+  masked_.replace(lineStart, std::string::npos, raw.substr(lineStart));
+  maskLoginArguments(masked_, MaskResume{lineStart, false}, lineStart);
 }
 
 }  // namespace orvanta

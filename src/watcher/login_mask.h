@@ -26,25 +26,21 @@ struct MaskResume {
 // the end of the text. With the defaults the whole text is masked.
 MaskResume maskLoginArguments(std::string& text, MaskResume resume = {}, std::size_t from = 0);
 
-// The console log as read on every tick, kept masked. A log that only grew since
-// the last update is masked from where masking stopped, so a tick costs what is
-// new, not the whole log again.
+// The console log as read on every tick, kept masked. Only the lines from the
+// first change on are masked again, so a tick costs what is new, not the whole
+// log again.
 class MaskedLog {
  public:
-  enum class Change { None, Grew, Replaced };
-
-  Change update(std::string_view raw);
+  // The log as read now; its first keptFront characters are those of the last update.
+  void update(std::string_view raw, std::size_t keptFront);
   // The masked log of the latest update, and the log as read; masking keeps
   // every character where it is, so positions hold in both.
   const std::string& text() const { return masked_; }
   const std::string& raw() const { return raw_; }
-  // The console removed the first `length` characters, which end a line.
-  void dropFront(std::size_t length);
 
  private:
   std::string raw_;
   std::string masked_;
-  MaskResume resume_;
 };
 
 }  // namespace orvanta

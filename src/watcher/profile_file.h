@@ -1,18 +1,25 @@
 #pragma once
 // One value at a time of an INI-style file, as the profile functions read and write it.
 
+#include <optional>
 #include <string>
 
 namespace orvanta {
 
+enum class WriteOutcome {
+  Written,
+  Refused,  // the file or its folder can't be written (read-only, no rights)
+  Held,     // another program holds the file open or locked for now; it may be written later
+};
+
 class ProfileFile {
  public:
   virtual ~ProfileFile() = default;
-  // ReadIni: the value of key in section, "" when there is none or the file can't be read.
-  // At most 254 characters.
-  virtual std::string readIni(const std::string& section, const std::string& key) = 0;
-  // WriteIni: creates or replaces the value; false, with no effect, when the file can't be written.
-  virtual bool writeIni(const std::string& section, const std::string& key, const std::string& value) = 0;
+  // ReadIni: the value of key in section, "" when there is none or the file can't be
+  // read for good; nullopt while another program holds the file. At most 254 characters.
+  virtual std::optional<std::string> readIni(const std::string& section, const std::string& key) = 0;
+  // WriteIni: creates or replaces the value; no effect unless Written.
+  virtual WriteOutcome writeIni(const std::string& section, const std::string& key, const std::string& value) = 0;
 };
 
 }  // namespace orvanta

@@ -19,9 +19,8 @@ void ReplyQueue::typeDue(std::uint64_t now, ConsoleBridge& console) {
       waiting_.pop_front();
       continue;
     }
-    const std::optional<std::uint64_t> lastTyped = console.typed().lastTypedAt();
-    // The line typed last may have been typed after this tick began.
-    if (now < next.notBefore || (lastTyped && now < *lastTyped + kReplySpacingMs)) return;
+    // The last command may have been sent, or seen, after this tick began.
+    if (now < next.notBefore || !console.typed().spacingKeptAt(now)) return;
     if (!inputLine) inputLine = console.locateInputLine();
     SubmitOutcome outcome = SubmitOutcome::Typed;
     attempt([&] {

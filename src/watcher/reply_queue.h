@@ -1,7 +1,8 @@
 #pragma once
 // The chat replies waiting to be typed. The game's server ignores a command that
 // comes within a second of the client's previous one, so replies go out in
-// order, each a second after the line the program typed before it.
+// order, each kCommandSpacingMs after the last command sent, the user's own
+// included.
 
 #include <cstdint>
 #include <deque>
@@ -12,9 +13,6 @@
 
 namespace orvanta {
 
-// The server's one second, and the millisecond by which a reading of the clock
-// can lag: a command that arrives early is dropped and starts the second afresh.
-inline constexpr std::uint64_t kReplySpacingMs = 1001;
 // The greeting and the answers to "!time" and "!kills" come only after this.
 inline constexpr std::uint64_t kReplyDelayMs = 1000;
 // A reply that could not be typed within this time after its line is dropped:

@@ -6,27 +6,32 @@ namespace orvanta {
 namespace {
 
 // A rule matches when the line holds before + name + after anywhere; the name
-// echo instead when its marker opens the line, whatever the name.
+// echo instead when its marker opens the line, whatever the name. The game
+// prints another player's chat as "<player>: <text>", and no kill line of its
+// has ": " in front of the killer, so a kill or kick found behind one is chat.
 struct RuleText {
   Rule rule;
   std::string_view before;
   std::string_view after;
   bool markerOpensLine;
+  bool notInChat;
 };
 
+constexpr std::string_view kChatSeparator = ": ";
+
 constexpr std::array<RuleText, 6> kRulesInOrder{{
-    {Rule::SaberKill, "by ", "", false},
-    {Rule::Kick, "from ", "", false},
-    {Rule::NameEcho, kEchoMarker, "", true},
-    {Rule::EnteringGame, "", " entered the game", false},
-    {Rule::TimeRequest, "", ": !time", false},
-    {Rule::TotalRequest, "", ": !kills", false},
+    {Rule::SaberKill, "by ", "", false, true},
+    {Rule::Kick, "from ", "", false, true},
+    {Rule::NameEcho, kEchoMarker, "", true, false},
+    {Rule::EnteringGame, "", " entered the game", false, false},
+    {Rule::TimeRequest, "", ": !time", false, false},
+    {Rule::TotalRequest, "", ": !kills", false, false},
 }};
 
-// Whether line holds before + name + after, found without building that text:
-// the rule test runs on every tick.
-bool containsJoined(std::string_view line, std::string_view before, std::string_view name,
-                    std::string_view after) {
+// Where line first holds before + name + after, found without building that
+// text (the rule test runs on every line); npos when it doesn't.
+std::size_t findJoined(std::string_view line, std::string_view before, std::string_view name,
+                       std::string_view after) {
   const std::size_t length = before.size() + name.size() + after.size();
   // Search for one part and check the others around it.
   const std::string_view anchor = !name.empty() ? name : !before.empty() ? before : after;
@@ -34,14 +39,14 @@ bool containsJoined(std::string_view line, std::string_view before, std::string_
   for (std::size_t found = line.find(anchor, anchorOffset); found != std::string_view::npos;
        found = line.find(anchor, found + 1)) {
     const std::size_t start = found - anchorOffset;
-    if (start + length > line.size()) return false;
+    if (start + length > line.size()) return std::string_view::npos;
     if (line.compare(start, before.size(), before) == 0 &&
         line.compare(start + before.size(), name.size(), name) == 0 &&
         line.compare(start + before.size() + name.size(), after.size(), after) == 0) {
-      return true;
+      return start;
     }
   }
-  return false;
+  return std::string_view::npos;
 }
 
 bool matches(std::string_view line, const RuleText& rule, std::string_view name) {
@@ -49,7 +54,9 @@ bool matches(std::string_view line, const RuleText& rule, std::string_view name)
   // Without a name every player's kills and requests would look like the user's,
   // as they do while the user clears the box to type a new name.
   if (name.empty()) return false;
-  return containsJoined(line, rule.before, name, rule.after);
+  const std::size_t found = findJoined(line, rule.before, name, rule.after);
+  if (found == std::string_view::npos) return false;
+  return !rule.notInChat || line.substr(0, found).find(kChatSeparator) == std::string_view::npos;
 }
 
 }  // namespace
@@ -61,11 +68,19 @@ Rule matchRule(std::string_view line, std::string_view name) {
   return Rule::None;
 }
 
-std::string victimText(std::string_view line, Rule rule) {
-  const std::string_view marker = rule == Rule::Kick ? "received" : "was";
-  const std::size_t found = line.find(marker);
-  // Everything in front of the marker less the one character just before it,
-  // normally the separating space.
+std::string victimText(std::string_view line, Rule rule, std::string_view name) {
+  const bool kick = rule == Rule::Kick;
+  // The marker as a word of its own, the last in front of the killer: a victim's
+  // own name may hold "was" or even " was ".
+  const std::size_t killer = findJoined(line, kick ? "from " : "by ", name, "");
+  const std::string_view word = kick ? " received " : " was ";
+  if (killer != std::string_view::npos) {
+    const std::size_t marker = line.substr(0, killer).rfind(word);
+    if (marker != std::string_view::npos) return std::string(line.substr(0, marker));
+  }
+  // Otherwise everything in front of the marker's first appearance less the one
+  // character just before it, normally the separating space.
+  const std::size_t found = line.find(kick ? "received" : "was");
   if (found == std::string_view::npos || found == 0) return {};
   return std::string(line.substr(0, found - 1));
 }

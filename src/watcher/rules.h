@@ -17,12 +17,14 @@ inline constexpr std::string_view kValueEnd = "\" default:";
 
 // The first rule, in order, whose text the line contains (letter case counts).
 // The name echo counts only when its marker opens the line; an empty name
-// matches none of the other rules.
+// matches none of the other rules; a kill or kick behind ": " is chat, no kill.
 Rule matchRule(std::string_view line, std::string_view name);
 
-// The victim in front of "was" (saber kill) or "received" (kick): the line up to
-// the character before the marker; empty when the marker is absent or opens the line.
-std::string victimText(std::string_view line, Rule rule);
+// The victim of a saber kill or kick by name: the line up to the last " was " or
+// " received " in front of "by " + name or "from " + name. Without such a word,
+// the line up to the character before the first "was" or "received"; empty when
+// that is absent or opens the line.
+std::string victimText(std::string_view line, Rule rule, std::string_view name);
 
 // The value between the value start and the value end; nullopt when either is
 // missing or the value end lies before the end of the value start.

@@ -27,14 +27,17 @@ std::string perUserCopyPath(std::string_view localAppData, std::string_view path
   return copy.append(rest);
 }
 
-std::string VirtualStoreProfile::readIni(const std::string& section, const std::string& key) {
+std::optional<std::string> VirtualStoreProfile::readIni(const std::string& section, const std::string& key) {
   return (perUserCopyExists() ? perUser_ : inProgramFolder_).file.readIni(section, key);
 }
 
-bool VirtualStoreProfile::writeIni(const std::string& section, const std::string& key, const std::string& value) {
-  if (perUserCopyExists()) return perUser_.file.writeIni(section, key, value);
-  if (inProgramFolder_.file.writeIni(section, key, value)) return true;
-  return makePerUserCopy() && perUser_.file.writeIni(section, key, value);
+WriteOutcome VirtualStoreProfile::writeIni(const std::string& section, const std::string& key,
+                                           const std::string& value) {
+  if (perUserCopyExists()) return writePerUserCopy(section, key, value);
+  // Held is no refusal of the folder: a copy made now would take every later count away from the file.
+  const WriteOutcome inFolder = inProgramFolder_.file.writeIni(section, key, value);
+  if (inFolder != WriteOutcome::Refused) return inFolder;
+  return makePerUserCopy() ? writePerUserCopy(section, key, value) : WriteOutcome::Refused;
 }
 
 bool VirtualStoreProfile::perUserCopyExists() { return !perUser_.path.empty() && files_.exists(perUser_.path); }
@@ -43,6 +46,14 @@ bool VirtualStoreProfile::makePerUserCopy() {
   if (perUser_.path.empty() || !files_.createFoldersFor(perUser_.path)) return false;
   // A copy without the counts already in the program's folder would hide them for good.
   return !files_.exists(inProgramFolder_.path) || files_.copyFile(inProgramFolder_.path, perUser_.path);
+}
+
+WriteOutcome VirtualStoreProfile::writePerUserCopy(const std::string& section, const std::string& key,
+                                                   const std::string& value) {
+  const WriteOutcome outcome = perUser_.file.writeIni(section, key, value);
+  // Earlier builds copied a read-only file with its mark, and that copy is the one used for good.
+  if (outcome != WriteOutcome::Refused || !files_.makeWritable(perUser_.path)) return outcome;
+  return perUser_.file.writeIni(section, key, value);
 }
 
 }  // namespace orvanta

@@ -5,6 +5,7 @@
 // from Windows, so it follows the same rule itself; that also finds the counts
 // that an earlier, virtualized copy of the program kept there.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -31,15 +32,17 @@ class VirtualStoreProfile : public ProfileFile {
       : inProgramFolder_(inProgramFolder), perUser_(perUser), files_(files) {}
 
   // From the per-user copy when there is one, otherwise from the program's folder.
-  std::string readIni(const std::string& section, const std::string& key) override;
+  std::optional<std::string> readIni(const std::string& section, const std::string& key) override;
   // To the per-user copy when there is one, otherwise to the program's folder. The
   // first write that the program's folder refuses makes the per-user copy, from the
-  // file there when it exists, and writes to it.
-  bool writeIni(const std::string& section, const std::string& key, const std::string& value) override;
+  // file there when it exists, and writes to it; a file held by another program is
+  // no refusal. A read-only per-user copy is made writable.
+  WriteOutcome writeIni(const std::string& section, const std::string& key, const std::string& value) override;
 
  private:
   bool perUserCopyExists();
   bool makePerUserCopy();
+  WriteOutcome writePerUserCopy(const std::string& section, const std::string& key, const std::string& value);
 
   ProfileCopy inProgramFolder_;
   ProfileCopy perUser_;

@@ -140,18 +140,6 @@ TEST_F(ConsoleMessagingTest, SubmittedLinesArriveExactlyAsSent) {
   EXPECT_EQ(log.find(std::string(kPlayer) + ": \r\n"), std::string::npos) << log;
 }
 
-TEST_F(ConsoleMessagingTest, RemovingTheFrontLeavesExactlyWhatFollows) {
-  print("examined");
-  print("not yet");
-  ASSERT_EQ(logOf(bridge_), "examined\r\nnot yet\r\n");
-  // The console's own print puts the selection at the end, where the game's does.
-  EXPECT_EQ(windows_.getSelection(handles().log), (Selection{19, 19}));
-  EXPECT_EQ(bridge_.removeLogFront(10), RemovalOutcome::Removed);
-  EXPECT_EQ(logOf(bridge_), "not yet\r\n");
-  print("later");
-  EXPECT_EQ(logOf(bridge_), "not yet\r\nlater\r\n");
-}
-
 // While the console's window thread sleeps, one send waits out the reply timeout
 // and every later one fails at once; when the console wakes, sends work again.
 TEST_F(ConsoleMessagingTest, AHungConsoleNeverBlocksTheCallerForLong) {
@@ -168,9 +156,7 @@ TEST_F(ConsoleMessagingTest, AHungConsoleNeverBlocksTheCallerForLong) {
     EXPECT_EQ(windows_.getText(console.log, 10), std::nullopt);
     EXPECT_EQ(windows_.setText(console.inputLine, "say lost"), SendOutcome::NotDelivered);
     EXPECT_EQ(windows_.sendChar(console.inputLine, 13), SendOutcome::NotDelivered);
-    EXPECT_EQ(windows_.getSelection(console.log), std::nullopt);
     EXPECT_EQ(bridge_.submitLine("say lost"), SubmitOutcome::NotTyped);
-    EXPECT_EQ(bridge_.removeLogFront(3), RemovalOutcome::NotRemoved);
   }
   EXPECT_LT(since(later), 1000ms) << "sends while the worker is busy must fail without waiting";
 
@@ -220,7 +206,6 @@ TEST(NoConsoleTest, EveryOperationReturnsAtOnceWithoutEffect) {
   for (int i = 0; i < 3; ++i) {
     EXPECT_EQ(logOf(bridge), "");
     EXPECT_EQ(bridge.submitLine("say nobody"), SubmitOutcome::NoConsole);
-    EXPECT_EQ(bridge.removeLogFront(3), RemovalOutcome::NotRemoved);
   }
   EXPECT_EQ(windows.getTextLength(0), std::nullopt);
   EXPECT_EQ(windows.getText(0, 10), std::nullopt);

@@ -34,9 +34,6 @@ class NoConsole : public WindowMessaging {
   std::optional<std::string> getText(WindowHandle, std::size_t) override { return std::nullopt; }
   SendOutcome setText(WindowHandle, const std::string&) override { return SendOutcome::NotDelivered; }
   SendOutcome sendChar(WindowHandle, unsigned) override { return SendOutcome::NotDelivered; }
-  SendOutcome setSelection(WindowHandle, Selection) override { return SendOutcome::NotDelivered; }
-  std::optional<Selection> getSelection(WindowHandle) override { return std::nullopt; }
-  SendOutcome replaceSelection(WindowHandle, const std::string&) override { return SendOutcome::NotDelivered; }
 };
 
 class MainWindowTest : public ::testing::Test {

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
@@ -20,6 +22,7 @@
 #include "test_support/file_bytes.h"
 #include "test_support/launch_record.h"
 #include "vocabulary/win32/clock.h"
+#include "watcher/win32/file_system.h"
 #include "watcher/win32/profile_file.h"
 #include "watcher/win32/regional.h"
 
@@ -28,6 +31,11 @@ namespace orvanta {
 void PrintTo(const StoredSetting& setting, std::ostream* out) {
   static const char* const kinds[] = {"text", "not text", "unreadable"};
   *out << kinds[static_cast<int>(setting.kind)] << " \"" << setting.text << '"';
+}
+
+void PrintTo(WriteOutcome outcome, std::ostream* out) {
+  static const char* const names[] = {"Written", "Refused", "Held"};
+  *out << names[static_cast<int>(outcome)];
 }
 
 namespace {
@@ -142,7 +150,7 @@ class ProfileFileTest : public ::testing::Test {
 };
 
 TEST_F(ProfileFileTest, WritesAnsiSectionsThatReadBack) {
-  EXPECT_TRUE(file.writeIni("Bob", "kills", "2"));
+  EXPECT_EQ(file.writeIni("Bob", "kills", "2"), WriteOutcome::Written);
   file.writeIni("\xFB" "AB\xFE" "Cd", "kills", "1");
   file.writeIni("\xFB" "AB\xFE" "Cd", "kills", "3");
 
@@ -193,13 +201,146 @@ TEST_F(ProfileFileTest, LongValuesAreCutTo254Characters) {
   EXPECT_EQ(file.readIni("Bob", "kills"), value.substr(0, 254));
 }
 
-TEST(ProfileFileUnreachable, ReadsGiveEmptyAndWritesDoNothing) {
+TEST(ProfileFileUnreachable, ReadsGiveEmptyAndWritesAreRefused) {
   const ScratchFolder folder = emptyScratchFolder("Profile Folder");
   const std::string path = folder.file("missing folder\\skarvel.dll");
   Win32ProfileFile file(path);
-  EXPECT_FALSE(file.writeIni("Bob", "kills", "2"));
+  EXPECT_EQ(file.writeIni("Bob", "kills", "2"), WriteOutcome::Refused);
   EXPECT_EQ(file.readIni("Bob", "kills"), "");
   EXPECT_FALSE(fileBytes(path).has_value());
+}
+
+void writeBytes(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+  ASSERT_EQ(fileBytes(path), bytes) << path;
+}
+
+// A file left by an earlier session, never seen by the profile functions of this process: what they would read
+// while it is held is all they would know of it.
+const std::string kEarlierCounts = "[Bob]\r\nkills=3\r\n[Ann]\r\nkills=7\r\n[Cal]\r\nkills=2\r\n";
+
+// Another program's handle on the file, the ways virus scanners, backup and sync tools hold one.
+class FileHolder {
+ public:
+  struct Way {
+    const char* name;
+    DWORD access;
+    DWORD sharing;
+    std::optional<DWORD> lock;  // LockFileEx's flags, when it locks part of the file
+    bool readable;              // by others while held
+  };
+
+  FileHolder(const std::string& path, const Way& way) {
+    handle_ =
+        CreateFileA(path.c_str(), way.access, way.sharing, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    EXPECT_NE(handle_, INVALID_HANDLE_VALUE) << "can't hold " << path;
+    // Part of the file is enough to hold it: on Windows a read of the whole file fails all the same.
+    range_.Offset = 12;  // in the middle of the first section
+    if (way.lock && handle_ != INVALID_HANDLE_VALUE) {
+      locked_ = LockFileEx(handle_, *way.lock | LOCKFILE_FAIL_IMMEDIATELY, 0, kLocked, 0, &range_) != FALSE;
+      EXPECT_TRUE(locked_) << "can't lock " << path;
+    }
+  }
+  FileHolder(const FileHolder&) = delete;
+  FileHolder& operator=(const FileHolder&) = delete;
+  ~FileHolder() {
+    if (locked_) UnlockFileEx(handle_, 0, kLocked, 0, &range_);
+    if (handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
+  }
+
+ private:
+  static constexpr DWORD kLocked = 8;
+
+  HANDLE handle_ = INVALID_HANDLE_VALUE;
+  OVERLAPPED range_ = {};
+  bool locked_ = false;
+};
+
+// While another program holds the file, it is neither read nor written: a read that failed half-way would count
+// a victim from 1 again, a refused write would start the per-user copy for good, and the profile functions,
+// given an unreadable file, may keep it as an empty one and write that back over every count. Once it lets go,
+// everything reads and writes as before, and no section is lost.
+TEST(ProfileFileHeld, IsNeitherReadNorWrittenUntilTheHolderLetsGo) {
+  const FileHolder::Way ways[] = {
+      {"opened without sharing", GENERIC_READ, 0, std::nullopt, false},
+      {"opened for writing, shared for reading", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, std::nullopt, true},
+      {"locked in part", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, LOCKFILE_EXCLUSIVE_LOCK,
+       false},
+      {"locked in part for reading", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, 0, true},
+  };
+  for (std::size_t i = 0; i < std::size(ways); ++i) {
+    const FileHolder::Way& way = ways[i];
+    SCOPED_TRACE(way.name);
+    // A folder of its own for each way: the profile functions may keep a file they have read.
+    const ScratchFolder folder = emptyScratchFolder("Held Profile " + std::to_string(i + 1));
+    const std::string path = folder.file("skarvel.dll");
+    writeBytes(path, kEarlierCounts);
+    Win32ProfileFile file(path);
+    {
+      FileHolder holder(path, way);
+      EXPECT_EQ(file.readIni("Bob", "kills"), way.readable ? std::optional<std::string>("3") : std::nullopt);
+      EXPECT_EQ(file.readIni("Dee", "kills"), way.readable ? std::optional<std::string>("") : std::nullopt);
+      EXPECT_EQ(file.writeIni("Bob", "kills", "4"), WriteOutcome::Held);
+      EXPECT_EQ(file.writeIni("Dee", "kills", "1"), WriteOutcome::Held);
+    }
+    EXPECT_EQ(fileBytes(path), kEarlierCounts);
+
+    EXPECT_EQ(file.readIni("Ann", "kills"), "7");
+    EXPECT_EQ(file.writeIni("Bob", "kills", "4"), WriteOutcome::Written);
+    EXPECT_EQ(file.writeIni("Dee", "kills", "1"), WriteOutcome::Written);
+    EXPECT_EQ(file.readIni("Bob", "kills"), "4");
+    EXPECT_EQ(fileBytes(path), "[Bob]\r\nkills=4\r\n[Ann]\r\nkills=7\r\n[Cal]\r\nkills=2\r\n[Dee]\r\nkills=1\r\n");
+  }
+}
+
+// ---- files and folders
+
+bool readOnly(const std::string& path) {
+  const DWORD attributes = GetFileAttributesA(path.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0;
+}
+
+// Root under Wine writes read-only files all the same, so the mark itself is what these look at.
+class FileSystemTest : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    // Read-only files would stay in the way of the next run's empty folder.
+    for (const std::string& path : {original, copy}) SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+  }
+
+  const ScratchFolder folder = emptyScratchFolder("Program Folder");
+  std::string original = folder.file("skarvel.dll");
+  std::string copy = folder.file("per-user copy of skarvel.dll");
+  Win32FileSystem files;
+};
+
+// The copy takes the file's place for good, also after a restart: a read-only one would refuse every count.
+TEST_F(FileSystemTest, ACopyOfAReadOnlyFileCanBeWrittenAndNeverReplacesAFile) {
+  writeBytes(original, kEarlierCounts);
+  ASSERT_TRUE(SetFileAttributesA(original.c_str(), FILE_ATTRIBUTE_READONLY));
+  ASSERT_TRUE(readOnly(original));
+
+  ASSERT_TRUE(files.copyFile(original, copy));
+  EXPECT_EQ(fileBytes(copy), kEarlierCounts);
+  EXPECT_FALSE(readOnly(copy));
+  EXPECT_TRUE(readOnly(original)) << "the file in the program's folder changed";
+
+  ASSERT_EQ(Win32ProfileFile(copy).writeIni("Bob", "kills", "4"), WriteOutcome::Written);
+  const std::optional<std::string> counted = fileBytes(copy);
+  EXPECT_FALSE(files.copyFile(original, copy));
+  EXPECT_EQ(fileBytes(copy), counted);
+}
+
+TEST_F(FileSystemTest, MakeWritableTakesOffTheReadOnlyMarkAlone) {
+  writeBytes(original, kEarlierCounts);
+  const DWORD before = GetFileAttributesA(original.c_str());
+  ASSERT_TRUE(SetFileAttributesA(original.c_str(), before | FILE_ATTRIBUTE_READONLY));
+
+  EXPECT_TRUE(files.makeWritable(original));
+  EXPECT_EQ(GetFileAttributesA(original.c_str()), before);
+  EXPECT_FALSE(files.makeWritable(original)) << "it had no mark left to take off";
+  EXPECT_FALSE(files.makeWritable(copy)) << "no such file";
+  EXPECT_EQ(fileBytes(original), kEarlierCounts);
 }
 
 // ---- starting the game

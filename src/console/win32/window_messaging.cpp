@@ -27,35 +27,26 @@ struct Answer {
 // job the window thread has given up on (with its buffer) is still valid when
 // the worker finally gets the console's answer.
 enum class Passes {
-  Values,     // wParam and lParam as they are
-  Text,       // lParam is text.data(): the text sent or the buffer filled
-  Positions,  // wParam and lParam point at the two positions filled
+  Values,  // wParam as it is, lParam 0
+  Text,    // lParam is text.data(): the text sent or the buffer filled
 };
 
 struct Job {
   HWND window = nullptr;
   UINT message = 0;
   WPARAM wParam = 0;
-  LPARAM lParam = 0;
   Passes passes = Passes::Values;
   std::string text;
-  DWORD positions[2] = {0, 0};
   // Written by the worker under the mailbox lock once the send has returned.
   bool answered = false;
   Answer answer;
 };
 
 Answer deliver(Job& job) {
-  WPARAM wParam = job.wParam;
-  LPARAM lParam = job.lParam;
-  if (job.passes == Passes::Text) lParam = reinterpret_cast<LPARAM>(job.text.data());
-  if (job.passes == Passes::Positions) {
-    wParam = reinterpret_cast<WPARAM>(&job.positions[0]);
-    lParam = reinterpret_cast<LPARAM>(&job.positions[1]);
-  }
+  const LPARAM lParam = job.passes == Passes::Text ? reinterpret_cast<LPARAM>(job.text.data()) : 0;
   SetLastError(ERROR_SUCCESS);
   Answer answer;
-  answer.result = SendMessageA(job.window, job.message, wParam, lParam);
+  answer.result = SendMessageA(job.window, job.message, job.wParam, lParam);
   answer.error = GetLastError();
   return answer;
 }
@@ -242,30 +233,6 @@ SendOutcome Win32WindowMessaging::setText(WindowHandle window, const std::string
 SendOutcome Win32WindowMessaging::sendChar(WindowHandle window, unsigned code) {
   if (window == 0) return SendOutcome::NotDelivered;
   return courier_->send(makeJob(window, WM_CHAR, code)).outcome;
-}
-
-SendOutcome Win32WindowMessaging::setSelection(WindowHandle window, Selection selection) {
-  if (window == 0) return SendOutcome::NotDelivered;
-  std::shared_ptr<Job> job = makeJob(window, EM_SETSEL, static_cast<WPARAM>(selection.start));
-  job->lParam = static_cast<LPARAM>(selection.end);
-  return courier_->send(job).outcome;
-}
-
-std::optional<Selection> Win32WindowMessaging::getSelection(WindowHandle window) {
-  if (window == 0) return std::nullopt;
-  // Through the two positions rather than the packed result, which holds 16 bits each.
-  std::shared_ptr<Job> job = makeJob(window, EM_GETSEL, 0);
-  job->passes = Passes::Positions;
-  if (courier_->send(job).outcome != SendOutcome::Delivered) return std::nullopt;
-  return Selection{job->positions[0], job->positions[1]};
-}
-
-SendOutcome Win32WindowMessaging::replaceSelection(WindowHandle window, const std::string& text) {
-  if (window == 0) return SendOutcome::NotDelivered;
-  std::shared_ptr<Job> job = makeJob(window, EM_REPLACESEL, FALSE);
-  job->passes = Passes::Text;
-  job->text = text;
-  return courier_->send(job).outcome;
 }
 
 }  // namespace orvanta

@@ -27,9 +27,6 @@ class Win32WindowMessaging : public WindowMessaging {
   std::optional<std::string> getText(WindowHandle window, std::size_t capacity) override;
   SendOutcome setText(WindowHandle window, const std::string& text) override;
   SendOutcome sendChar(WindowHandle window, unsigned code) override;
-  SendOutcome setSelection(WindowHandle window, Selection selection) override;
-  std::optional<Selection> getSelection(WindowHandle window) override;
-  SendOutcome replaceSelection(WindowHandle window, const std::string& text) override;
 
  private:
   class Courier;

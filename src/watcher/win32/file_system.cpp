@@ -23,7 +23,18 @@ bool Win32FileSystem::createFoldersFor(const std::string& path) {
 
 bool Win32FileSystem::copyFile(const std::string& from, const std::string& to) {
   // Never over an existing file: that would be a per-user copy with counts of its own.
-  return CopyFileA(from.c_str(), to.c_str(), TRUE) != FALSE;
+  if (CopyFileA(from.c_str(), to.c_str(), TRUE) == FALSE) return false;
+  // The copy takes over the file's attributes; a read-only one would refuse every count it is there for.
+  makeWritable(to);
+  return true;
+}
+
+bool Win32FileSystem::makeWritable(const std::string& path) {
+  const DWORD attributes = GetFileAttributesA(path.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_READONLY) == 0) return false;
+  const DWORD writable = attributes & ~DWORD{FILE_ATTRIBUTE_READONLY};
+  // No attributes at all would mean "leave them as they are" to the system: then the file is "normal".
+  return SetFileAttributesA(path.c_str(), writable == 0 ? FILE_ATTRIBUTE_NORMAL : writable) != FALSE;
 }
 
 }  // namespace orvanta

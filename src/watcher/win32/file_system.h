@@ -12,6 +12,7 @@ class Win32FileSystem : public FileSystem {
   bool exists(const std::string& path) override;
   bool createFoldersFor(const std::string& path) override;
   bool copyFile(const std::string& from, const std::string& to) override;
+  bool makeWritable(const std::string& path) override;
 };
 
 }  // namespace orvanta

@@ -45,7 +45,6 @@ TEST(ConsoleBridge, WithoutAWorkingLogReadsNothingAndTellsAStalledConsoleApart) 
     b.console.print("printed\r\n");
     b.console.sendsFail = c.sendsFail;
     EXPECT_EQ(logTextOf(b.bridge), c.read);
-    EXPECT_EQ(b.bridge.removeLogFront(9), RemovalOutcome::NotRemoved);
     b.console.sendsFail = false;
     EXPECT_EQ(b.console.logText(), c.layout == Layout::Full ? "printed\r\n" : "");
   }
@@ -64,27 +63,40 @@ TEST(ConsoleBridge, SubmitLineReachesTheInputLineEvenWithoutALog) {
   EXPECT_TRUE(none.console.transcript.empty());
 }
 
-TEST(ConsoleBridge, ALineIsTypedWhenItsEnterLeftAndOnlyThen) {
+TEST(ConsoleBridge, ALineIsTypedWhenItsEnterLeftAfterItsTextAndOnlyThen) {
   Bridged b;
   b.clock.now = 500;
   b.console.sendsFail = true;
   EXPECT_EQ(b.bridge.submitLine("say one"), SubmitOutcome::NotTyped);
-  EXPECT_EQ(b.typed.lastTypedAt(), std::nullopt);
+  EXPECT_EQ(b.typed.lastCommandAt(), std::nullopt);
 
-  // The text is held up: the Enter can't leave after it, so the line may be typed again.
+  // The text is held up: no Enter follows it, since the input line may hold
+  // something else when the Enter arrives; the line is typed again later, whole.
   b.console.sendsFail = false;
+  b.console.print("older\r\n");
   b.console.stallAtNextMessage();
   EXPECT_EQ(b.bridge.submitLine("say two"), SubmitOutcome::NotTyped);
   b.console.release();
+  EXPECT_EQ(b.console.inputText(), "say two");
+  EXPECT_TRUE(b.console.transcript.empty());
   EXPECT_EQ(b.bridge.submitLine("say two"), SubmitOutcome::Typed);
+  EXPECT_EQ(b.typed.lastCommandAt(), 500u);
 
-  // The Enter is held up: it will arrive, so the line counts as typed, once.
+  // The Enter is held up: it will arrive, so the line counts as typed, once, and
+  // as sent when the console next answers.
   b.clock.now = 900;
   b.console.stallAtNextMessage(1);
   EXPECT_EQ(b.bridge.submitLine("say three"), SubmitOutcome::Typed);
-  EXPECT_EQ(b.typed.lastTypedAt(), 900u);
+  EXPECT_EQ(b.typed.lastCommandAt(), std::nullopt);
+  b.clock.now = 3000;
+  EXPECT_EQ(logTextOf(b.bridge), std::nullopt);  // still busy
   b.console.release();
+  b.clock.now = 3100;
+  EXPECT_TRUE(logTextOf(b.bridge).has_value());
+  EXPECT_EQ(b.typed.lastCommandAt(), 3100u);
   EXPECT_EQ(b.console.transcript, (std::vector<std::string>{"say two", "say three"}));
+  // Only the game printed into the log: the bridge never changes it.
+  EXPECT_EQ(b.console.logText(), "older\r\n]say two\r\n]say three\r\n");
 }
 
 TEST(ConsoleBridge, ReadLogReturnsExactlyTheTextWhoseLengthWasRead) {
@@ -111,34 +123,6 @@ TEST(ConsoleBridge, ReadLogReturnsExactlyTheTextWhoseLengthWasRead) {
       b.console.afterLogLength = nullptr;
     };
     EXPECT_EQ(logTextOf(b.bridge), c.expected);
-  }
-}
-
-TEST(ConsoleBridge, RemovingTheFrontNeverTakesWhatTheGamePrintedMeanwhile) {
-  struct Case {
-    const char* what;
-    int printAfterMessage;  // the game prints after this message of the removal (0: never)
-    RemovalOutcome outcome;
-    std::string left;
-  };
-  // The removal's messages: select, read the selection, replace, read the selection.
-  const std::vector<Case> cases{
-      {"quiet console", 0, RemovalOutcome::Removed, "partial"},
-      {"print after selecting", 1, RemovalOutcome::NotRemoved, "seen\r\npartialnew\r\n"},
-      {"print after reading the selection", 2, RemovalOutcome::Unknown, "seen\r\npartialnew\r\n"},
-      {"print after replacing", 3, RemovalOutcome::Unknown, "partialnew\r\n"},
-      {"print at the end", 4, RemovalOutcome::Removed, "partialnew\r\n"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    Bridged b;
-    b.console.print("seen\r\npartial");
-    int messages = 0;
-    b.console.afterEachMessage = [&] {
-      if (++messages == c.printAfterMessage) b.console.print("new\r\n");
-    };
-    EXPECT_EQ(b.bridge.removeLogFront(6), c.outcome);
-    EXPECT_EQ(b.console.logText(), c.left);
   }
 }
 

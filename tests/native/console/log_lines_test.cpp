@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -83,6 +84,60 @@ TEST(LogLines, LongLogsHaveNoLengthLimit) {
   const std::string longLine = std::string(32766, 'x') + "\r\nlast\r\n";
   EXPECT_EQ(newestCompleteLine(longLine), "last");
   EXPECT_EQ(completeLinesEnd(longLine), longLine.size());
+}
+
+TEST(LogLines, TheChangeBetweenTwoReadsIsWhatLiesBetweenTheCommonStartAndEnd) {
+  struct Case {
+    const char* what;
+    std::string before;
+    std::string after;
+    LogChange change;
+  };
+  const std::vector<Case> cases{
+      {"unchanged", "A\r\nB\r\n", "A\r\nB\r\n", {6, 6}},
+      {"printed at the end", "A\r\n", "A\r\nB\r\n", {3, 6}},
+      {"printed in the middle", "A\r\nC\r\n", "A\r\nB\r\nC\r\n", {3, 6}},
+      {"printed over a selection", "A\r\nXY\r\nC\r\n", "A\r\nB\r\nC\r\n", {3, 4}},
+      {"begun afresh", "A\r\nB\r\n", "K\r\n", {0, 1}},
+      // The same line again is found as new, once: the known text is never taken for new.
+      {"a line printed twice", "K\r\n", "K\r\nK\r\n", {3, 6}},
+      {"emptied", "A\r\n", "", {0, 0}},
+      {"begun afresh with the known last line", "A\r\nK\r\n", "K\r\n", {0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(changeBetween(c.before, c.after), c.change);
+  }
+}
+
+// The compare goes a block at a time: changes at every offset around the block
+// size must agree with a plain character-by-character oracle.
+TEST(LogLines, TheChangeAgreesWithAPlainCompareAtEveryOffset) {
+  std::string base;
+  for (int i = 0; i < 700; ++i) base += static_cast<char>('a' + (i * 7) % 26);
+  for (std::size_t at = 0; at <= base.size(); at += 13) {
+    for (const std::string inserted : {"", "x", "\r\nkill\r\n"}) {
+      for (std::size_t removed : {0u, 1u, 300u}) {
+        std::string after = base;
+        after.replace(at, std::min(removed, base.size() - at), inserted);
+        std::size_t front = 0;
+        while (front < base.size() && front < after.size() && base[front] == after[front]) ++front;
+        std::size_t back = 0;
+        while (back < std::min(base.size(), after.size()) - front &&
+               base[base.size() - 1 - back] == after[after.size() - 1 - back]) {
+          ++back;
+        }
+        ASSERT_EQ(changeBetween(base, after), (LogChange{front, after.size() - back}))
+            << "at " << at << " inserted " << inserted.size() << " removed " << removed;
+      }
+    }
+  }
+}
+
+TEST(LogLines, ALineStartsAfterTheLastLineBreakBeforeIt) {
+  const std::string text = "ab\r\ncd\r\n";
+  const std::vector<std::size_t> starts{0, 0, 0, 0, 4, 4, 4, 4, 8};
+  for (std::size_t at = 0; at < starts.size(); ++at) EXPECT_EQ(lineStartAt(text, at), starts[at]) << at;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,7 +34,7 @@ TEST(TypedLines, EachEchoOfATypedLineIsKnownOnce) {
       {"Cid: Ann was won by Bob", false},  // somebody else saying it
       {"Ann was won by Bob", false},
   };
-  for (const Seen& s : seen) EXPECT_EQ(typed.takeEcho(s.line, "^1Bob"), s.echo) << s.line;
+  for (const Seen& s : seen) EXPECT_EQ(typed.takeEcho(s.line, "Bob"), s.echo) << s.line;
 }
 
 TEST(TypedLines, OnlyChatComesBackAsChatAndOldEchoesAreForgotten) {
@@ -45,13 +46,83 @@ TEST(TypedLines, OnlyChatComesBackAsChatAndOldEchoesAreForgotten) {
   EXPECT_TRUE(typed.takeEcho("Bob: hello there", "Bob"));
   EXPECT_FALSE(typed.takeEcho("Bob: ings", "Bob"));
   EXPECT_FALSE(typed.takeEcho("Bob: ", "Bob"));
-  EXPECT_EQ(typed.lastTypedAt(), 0u);
 
   clock.now = 5000;
   typed.record("say late");
-  EXPECT_EQ(typed.lastTypedAt(), 5000u);
   clock.now = 5000 + 30001;
   EXPECT_FALSE(typed.takeEcho("]say late", "Bob"));
+}
+
+// The server keeps only the start of a long chat text, and the name is the one
+// the console shows, which may hold a caret of its own.
+TEST(TypedLines, AChatEchoCutShortIsStillTheProgramsOwn) {
+  const std::string text(160, 'x');
+  struct Case {
+    const char* what;
+    std::string name;
+    std::string echo;
+    bool own;
+  };
+  const std::vector<Case> cases{
+      {"first 150 characters", "Bob", "Bob: " + text.substr(0, 150), true},
+      {"first 100 characters", "Bob", "Bob: " + text.substr(0, 100), true},
+      {"cut through a colour code", "Bob", "Bob: " + text.substr(0, 120) + "^", true},
+      {"too short a start", "Bob", "Bob: " + text.substr(0, 99), false},
+      {"not a start of it", "Bob", "Bob: y" + text.substr(0, 120), false},
+      {"a name with a caret, as shown", "^Bob", "^Bob: " + text, true},
+      {"that name stripped again", "^Bob", "ob: " + text, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FakeClock clock;
+    TypedLines typed(clock);
+    typed.record("say ^1" + text.substr(0, 120) + "^2" + text.substr(120));
+    EXPECT_EQ(typed.takeEcho(c.echo, c.name), c.own);
+  }
+}
+
+// Every command the client sends starts the server's second afresh: the
+// program's lines, and the user's own commands and chat lines seen in the log.
+TEST(TypedLines, TheSpacingFollowsEveryCommandTheConsoleSent) {
+  FakeClock clock;
+  TypedLines typed(clock);
+  EXPECT_TRUE(typed.spacingKeptAt(0));
+  EXPECT_EQ(typed.lastCommandAt(), std::nullopt);
+
+  clock.now = 1000;
+  typed.record("say one");
+  EXPECT_FALSE(typed.spacingKeptAt(1000 + kCommandSpacingMs - 1));
+  EXPECT_TRUE(typed.spacingKeptAt(1000 + kCommandSpacingMs));
+
+  struct Seen {
+    const char* line;
+    bool usersCommand;
+  };
+  for (const Seen& s : {Seen{"]name", true}, Seen{"Bob: hello", true}, Seen{"Cid: hello", false},
+                        Seen{"Bob entered the game", false}, Seen{"Ann was sabered by Bob", false}}) {
+    clock.now += 5000;
+    SCOPED_TRACE(s.line);
+    EXPECT_EQ(typed.noteUsersCommand(s.line, "Bob"), s.usersCommand);
+    EXPECT_EQ(typed.spacingKeptAt(clock.now + 1), !s.usersCommand);
+  }
+  // Without a name, no line is the user's chat.
+  EXPECT_FALSE(typed.noteUsersCommand(": hello", ""));
+
+  // An Enter given up on: nothing goes out until the console has answered, and
+  // the spacing counts from that answer.
+  clock.now = 20000;
+  typed.record("say two", false);
+  EXPECT_EQ(typed.lastCommandAt(), std::nullopt);
+  EXPECT_FALSE(typed.spacingKeptAt(30000));
+  clock.now = 22000;
+  typed.consoleAnswered();
+  EXPECT_EQ(typed.lastCommandAt(), 22000u);
+  EXPECT_FALSE(typed.spacingKeptAt(22000 + kCommandSpacingMs - 1));
+  EXPECT_TRUE(typed.spacingKeptAt(22000 + kCommandSpacingMs));
+  // Later answers change nothing.
+  clock.now = 23000;
+  typed.consoleAnswered();
+  EXPECT_EQ(typed.lastCommandAt(), 22000u);
 }
 
 }  // namespace

@@ -87,21 +87,24 @@ class FakeTimer : public PollTimer {
 // file exists once written.
 class InMemoryProfile : public ProfileFile {
  public:
-  std::string readIni(const std::string& section, const std::string& key) override {
-    if (unavailable) return {};
+  std::optional<std::string> readIni(const std::string& section, const std::string& key) override {
+    if (held) return std::nullopt;
+    if (unavailable) return std::string();
     auto it = values.find({section, key});
     return it == values.end() ? std::string() : it->second.substr(0, 254);
   }
-  bool writeIni(const std::string& section, const std::string& key, const std::string& value) override {
-    if (unavailable || readOnly) return false;
+  WriteOutcome writeIni(const std::string& section, const std::string& key, const std::string& value) override {
+    if (held) return WriteOutcome::Held;
+    if (unavailable || readOnly) return WriteOutcome::Refused;
     values[{section, key}] = value;
     exists = true;
-    return true;
+    return WriteOutcome::Written;
   }
 
   std::map<std::pair<std::string, std::string>, std::string> values;
   bool exists = false;
-  bool unavailable = false;  // neither read nor written
+  bool held = false;         // another program holds it for now: neither read nor written
+  bool unavailable = false;  // neither read nor written, for good
   bool readOnly = false;     // read, but every write is refused
 };
 

@@ -52,8 +52,26 @@ void SimulatedConsole::print(std::string_view text, WindowHandle intoLog) {
   auto it = windows_.find(intoLog);
   if (it == windows_.end()) return;
   Window& window = it->second;
-  window.text += text;
-  window.selection = {window.text.size(), window.text.size()};
+  window.printedSinceFresh += text.size();
+  if (window.printedSinceFresh > kLogLimit) {
+    window.printedSinceFresh = text.size();
+    window.selectionStart = 0;
+    window.selectionEnd = window.text.size();
+  }
+  window.text.replace(window.selectionStart, window.selectionEnd - window.selectionStart, text);
+  window.selectionStart = window.selectionEnd = window.selectionStart + text.size();
+}
+
+void SimulatedConsole::selectInLog(std::size_t start, std::size_t end) {
+  Window& window = windows_.at(log);
+  window.selectionStart = std::min(start, window.text.size());
+  window.selectionEnd = std::min(std::max(start, end), window.text.size());
+}
+
+void SimulatedConsole::clearLog() {
+  Window& window = windows_.at(log);
+  window.text.clear();
+  window.selectionStart = window.selectionEnd = 0;
 }
 
 std::string SimulatedConsole::textOf(WindowHandle window) const {
@@ -68,6 +86,10 @@ void SimulatedConsole::release() {
 SimulatedConsole::Delivery SimulatedConsole::deliver(WindowHandle handle, std::function<void(Window&)> handleIt,
                                                      bool reads) {
   if (sendsFail || stalled_ || handle == 0 || windows_.count(handle) == 0) return Delivery::Never;
+  if (dropAfter_ && (*dropAfter_)-- == 0) {
+    dropAfter_.reset();
+    return Delivery::Never;
+  }
   auto run = [this, handle, handleIt = std::move(handleIt)] {
     auto it = windows_.find(handle);
     if (it != windows_.end()) handleIt(it->second);
@@ -101,6 +123,7 @@ SendOutcome SimulatedConsole::outcome(Delivery delivery) const {
 
 WindowHandle SimulatedConsole::findWindow(const char* className) {
   ++topLevelLookups;
+  if (hiddenFromLookups) return 0;
   for (const auto& [handle, window] : windows_) {
     if (window.parent == 0 && sameClass(window.className, className)) return handle;
   }
@@ -139,7 +162,7 @@ SendOutcome SimulatedConsole::setText(WindowHandle handle, const std::string& te
   // The line as a NUL-terminated string: nothing after an embedded NUL arrives.
   return outcome(deliver(handle, [text = text.substr(0, text.find('\0'))](Window& window) {
     window.text = text;
-    window.selection = {};
+    window.selectionStart = window.selectionEnd = 0;
   }));
 }
 
@@ -154,30 +177,6 @@ SendOutcome SimulatedConsole::sendChar(WindowHandle handle, unsigned code) {
     transcript.push_back(command);
     print("]" + command + "\r\n", echoLog);
     if (onCommand) onCommand(command);
-  }));
-}
-
-SendOutcome SimulatedConsole::setSelection(WindowHandle handle, Selection selection) {
-  return outcome(deliver(handle, [selection](Window& window) {
-    const std::size_t size = window.text.size();
-    window.selection = {std::min(selection.start, size), std::min(selection.end, size)};
-  }));
-}
-
-std::optional<Selection> SimulatedConsole::getSelection(WindowHandle handle) {
-  Selection selection;
-  if (deliver(handle, [&](Window& window) { selection = window.selection; }, true) != Delivery::Now) {
-    return std::nullopt;
-  }
-  return selection;
-}
-
-SendOutcome SimulatedConsole::replaceSelection(WindowHandle handle, const std::string& text) {
-  return outcome(deliver(handle, [text](Window& window) {
-    const Selection selection = window.selection;
-    window.text.replace(selection.start, selection.end - selection.start, text);
-    const std::size_t caret = selection.start + text.size();
-    window.selection = {caret, caret};
   }));
 }
 

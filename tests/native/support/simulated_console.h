@@ -2,8 +2,10 @@
 // A stand-in for the game's console window, behind the window functions the
 // console bridge uses: a frame of the console class holding an input line and a
 // log. Enter on the input line runs the command: it is recorded and echoed to
-// the log, as the game does. The game prints as the real one does: selection to
-// the end, then the text put in its place.
+// the log, as the game does. The game prints as the real one does: where the
+// log's caret is, over any selection, leaving the caret after what it printed;
+// after kLogLimit characters printed since it last began afresh, it puts the
+// print in place of its whole log.
 
 #include <cstddef>
 #include <functional>
@@ -25,6 +27,8 @@ class SimulatedConsole : public WindowMessaging {
     Full,     // input line and log
   };
 
+  static constexpr std::size_t kLogLimit = 32767;
+
   explicit SimulatedConsole(Layout layout = Layout::Full);
 
   // Opens a console window (after any already open); its handles replace frame,
@@ -37,6 +41,10 @@ class SimulatedConsole : public WindowMessaging {
   // The game prints into the log (of the console opened last, unless given).
   void print(std::string_view text);
   void print(std::string_view text, WindowHandle intoLog);
+  // The user clicks (start == end) or drags in the log: the game's next print goes there.
+  void selectInLog(std::size_t start, std::size_t end);
+  // The console's Clear button: the log is emptied; what was printed still counts towards its limit.
+  void clearLog();
   std::string logText() const { return textOf(log); }
   std::string inputText() const { return textOf(inputLine); }
   std::string textOf(WindowHandle window) const;
@@ -47,6 +55,9 @@ class SimulatedConsole : public WindowMessaging {
   // the carrier is still busy.
   void stallAtNextMessage(int handledFirst = 0) { stallAfter_ = handledFirst; }
   void release();
+  // After `handledFirst` more messages, one message never reaches the console
+  // (as when the carrier is still busy); the ones after it do.
+  void dropNextMessage(int handledFirst = 0) { dropAfter_ = handledFirst; }
 
   // The commands the console ran, in order.
   std::vector<std::string> transcript;
@@ -59,6 +70,8 @@ class SimulatedConsole : public WindowMessaging {
   // Runs after every message the console handled, so the game can print
   // between any two of them.
   std::function<void()> afterEachMessage;
+  // Lookups of the console find nothing, though its windows are still there.
+  bool hiddenFromLookups = false;
   // Top-level lookups made so far (findWindow calls), each a round trip to the
   // window system on the real desktop.
   int topLevelLookups = 0;
@@ -74,16 +87,15 @@ class SimulatedConsole : public WindowMessaging {
   std::optional<std::string> getText(WindowHandle window, std::size_t capacity) override;
   SendOutcome setText(WindowHandle window, const std::string& text) override;
   SendOutcome sendChar(WindowHandle window, unsigned code) override;
-  SendOutcome setSelection(WindowHandle window, Selection selection) override;
-  std::optional<Selection> getSelection(WindowHandle window) override;
-  SendOutcome replaceSelection(WindowHandle window, const std::string& text) override;
 
  private:
   struct Window {
     std::string className;
     WindowHandle parent = 0;
     std::string text;
-    Selection selection;
+    std::size_t selectionStart = 0;
+    std::size_t selectionEnd = 0;
+    std::size_t printedSinceFresh = 0;  // a log's count towards kLogLimit
     bool runsCommands = false;  // an input line
     WindowHandle echoLog = 0;   // where an input line echoes what it runs
   };
@@ -95,6 +107,7 @@ class SimulatedConsole : public WindowMessaging {
   std::map<WindowHandle, Window> windows_;  // handles grow, so the map keeps creation order
   WindowHandle nextHandle_ = 0x100;
   std::optional<int> stallAfter_;
+  std::optional<int> dropAfter_;
   std::function<void()> stalled_;  // the message held back, with its handling
 };
 

@@ -56,13 +56,69 @@ TEST_F(KillStatsTest, CountVictimStoresOneMoreThanTheKillsAndOffersTheValueBefor
   };
   for (const Kill& k : kills) {
     EXPECT_EQ(stats.countVictim(k.victim), k.offered) << k.victim;
+    stats.writeCounts();
     EXPECT_EQ(value(victimSection(k.victim)), k.stored) << k.victim;
   }
+  EXPECT_FALSE(stats.countsWaiting());
 }
 
-TEST_F(KillStatsTest, UnavailableFileOffersNothing) {
+// The value a reply needs is read at once; the file is written afterwards, all
+// the kills since in one go.
+TEST_F(KillStatsTest, KillsAreWrittenWhenAskedAndOfferTheValueTheyWillHave) {
+  profile.values[{"Bob", "kills"}] = "5";
+  EXPECT_EQ(stats.countVictim("Bob"), "5");
+  EXPECT_EQ(stats.countVictim("Bob"), "6");
+  EXPECT_EQ(stats.countVictim("Ann"), "1");
+  EXPECT_EQ(value("Bob"), "5");
+  EXPECT_EQ(value("Ann"), "<none>");
+  EXPECT_TRUE(stats.countsWaiting());
+  stats.writeCounts();
+  EXPECT_EQ(value("Bob"), "7");
+  EXPECT_EQ(value("Ann"), "2");
+  EXPECT_FALSE(stats.countsWaiting());
+}
+
+// Another program (a virus scanner, a backup) holds the file for a while: the
+// kills wait as kills to add, since the file can't even be read meanwhile.
+TEST_F(KillStatsTest, KillsWaitWhileTheFileIsHeldAndAreAddedToWhatItHoldsAfterwards) {
+  profile.values[{"Bob", "kills"}] = "5";
+  profile.values[{"Cid", "kills"}] = "3";
+  EXPECT_EQ(stats.countVictim("Bob"), "5");
+  profile.held = true;
+  stats.writeCounts();
+  EXPECT_TRUE(stats.countsWaiting());
+  EXPECT_EQ(stats.countVictim("Bob"), "6");  // the waiting kill counted
+  EXPECT_EQ(stats.countVictim("Cid"), "");   // not seen since the start: not known meanwhile
+  EXPECT_EQ(stats.countVictim("Ann"), "");
+  stats.writeCounts();
+  EXPECT_EQ(value("Bob"), "5");
+
+  profile.held = false;
+  stats.writeCounts();
+  EXPECT_FALSE(stats.countsWaiting());
+  EXPECT_EQ(value("Bob"), "7");
+  EXPECT_EQ(value("Cid"), "4");  // not begun again at 1
+  EXPECT_EQ(value("Ann"), "2");
+}
+
+TEST_F(KillStatsTest, AtMostSoManyVictimsWaitForTheFile) {
+  profile.held = true;
+  for (std::size_t i = 0; i <= KillStats::kMostVictimsWaiting; ++i) stats.countVictim("v" + std::to_string(i));
+  stats.countVictim("v0");  // one already waiting still counts
+  profile.held = false;
+  stats.writeCounts();
+  EXPECT_EQ(profile.values.size(), KillStats::kMostVictimsWaiting);
+  EXPECT_EQ(value("v0"), "3");
+  EXPECT_EQ(value("v" + std::to_string(KillStats::kMostVictimsWaiting)), "<none>");
+}
+
+// A file that can't be read or written for good: the kill is offered as a new
+// victim's, and it is not kept, since no write will ever take it.
+TEST_F(KillStatsTest, AFileThatRefusesWritesKeepsNothing) {
   profile.unavailable = true;
-  EXPECT_EQ(stats.countVictim("Bob"), "");
+  EXPECT_EQ(stats.countVictim("Bob"), "1");
+  stats.writeCounts();
+  EXPECT_FALSE(stats.countsWaiting());
   EXPECT_TRUE(profile.values.empty());
 }
 

@@ -72,7 +72,7 @@ class LogWatcherTest : public ::testing::Test {
   // The replies typed, each at least the spacing after the one before.
   void expectRepliesSpaced() const {
     for (std::size_t i = 1; i < commandTimes.size(); ++i) {
-      EXPECT_GE(commandTimes[i] - commandTimes[i - 1], kReplySpacingMs) << "reply " << i;
+      EXPECT_GE(commandTimes[i] - commandTimes[i - 1], kCommandSpacingMs) << "reply " << i;
     }
   }
 
@@ -89,7 +89,7 @@ class LogWatcherTest : public ::testing::Test {
   std::vector<std::uint64_t> commandTimes;
 };
 
-TEST_F(LogWatcherTest, EachRuleAnswersItsLineOnceAndTheLogLosesWhatWasExamined) {
+TEST_F(LogWatcherTest, EachRuleAnswersItsLineOnceAndTheLogStaysAsTheGamePrintedIt) {
   struct Case {
     const char* what;
     std::string printed;
@@ -118,9 +118,9 @@ TEST_F(LogWatcherTest, EachRuleAnswersItsLineOnceAndTheLogLosesWhatWasExamined) 
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     // A fresh world for each case.
-    runFor(kReplySpacingMs);
+    runFor(kCommandSpacingMs);
     console.transcript.clear();
-    console.setText(console.log, "");
+    console.clearLog();
     runFor(10);
     commandTimes.clear();
     store.values.clear();
@@ -132,14 +132,14 @@ TEST_F(LogWatcherTest, EachRuleAnswersItsLineOnceAndTheLogLosesWhatWasExamined) 
     const std::uint64_t printedAt = clock.now;
     runFor(10);
     time.text = "10:00:01";  // the time of day moves on while a reply waits
-    runFor(2 * kReplySpacingMs);
+    runFor(2 * kCommandSpacingMs);
 
     EXPECT_EQ(console.transcript, c.reply ? Strings{*c.reply} : Strings{});
     if (c.reply) {
       EXPECT_EQ(commandTimes.at(0) - printedAt > kReplyDelayMs, c.waitsFirst);
     }
-    // Only the reply's echo, printed after the read, is left.
-    EXPECT_EQ(console.logText(), c.reply ? "]" + *c.reply + "\r\n" : "");
+    // The program only read the log: what is there is what the game printed.
+    EXPECT_EQ(console.logText(), "older line\r\n" + c.printed + (c.reply ? "]" + *c.reply + "\r\n" : ""));
     EXPECT_EQ(window.text(Field::Label1), c.total.empty() ? "12" : c.total);
     EXPECT_EQ(store.value("program", "kills"), c.total);
     EXPECT_EQ(window.text(Field::Text3), c.name);
@@ -176,7 +176,7 @@ TEST_F(LogWatcherTest, EveryLineIsExaminedOnceInOrderHoweverTheGamePrintsIt) {
       // Ordinary chat goes on meanwhile.
       if (text.ends_with("\r\n")) console.print("Cid: chatter\r\n");
     }
-    runFor((c.victims.size() + 1) * kReplySpacingMs + kReplyDelayMs);
+    runFor((c.victims.size() + 1) * kCommandSpacingMs + kReplyDelayMs);
     Strings expected;
     for (const std::string& victim : c.victims) {
       expected.push_back(victim.empty() ? "say ^5It is currently 10:00:00" : saberReply(victim, ++total));
@@ -190,21 +190,58 @@ TEST_F(LogWatcherTest, EveryLineIsExaminedOnceInOrderHoweverTheGamePrintsIt) {
 
 TEST_F(LogWatcherTest, TheSameLineTwiceIsTwoKills) {
   const std::string kill = "Padawan was sabered by Bob\r\n";
-  for (bool firstRemoved : {true, false}) {
-    SCOPED_TRACE(firstRemoved ? "after the first was removed" : "with the first still in the log");
-    console.transcript.clear();
-    // The game prints at every message: the removal never happens.
-    if (!firstRemoved) console.afterEachMessage = [&] { console.print("Cid: chatter\r\n"); };
-    console.print(kill);
-    runFor(kReplySpacingMs);
-    EXPECT_EQ(console.logText().find(kill) == std::string::npos, firstRemoved);
-    console.print(kill);
-    runFor(kReplySpacingMs + 10);
-    console.afterEachMessage = nullptr;
-    EXPECT_EQ(console.transcript.size(), 2u);
-  }
+  console.print(kill);
+  runFor(kCommandSpacingMs);
+  console.print(kill);
+  runFor(kCommandSpacingMs + 10);
+  console.print(kill + kill);
+  runFor(3 * kCommandSpacingMs);
+  EXPECT_EQ(console.transcript.size(), 4u);
   EXPECT_EQ(window.text(Field::Label1), "16");
   EXPECT_EQ(victimCount("Padawan"), "5");
+}
+
+// The game prints where the log's caret is: where the user clicked, or over the
+// stretch the user selected. Each line it printed or printed into is news, once.
+TEST_F(LogWatcherTest, PrintsInTheMiddleAndOverASelectionAreExaminedOnce) {
+  const std::string before = "Cid: one\r\nCid: two\r\nCid: three\r\n";
+  console.print(before);
+  runFor(10);
+  struct Case {
+    const char* what;
+    std::size_t start;
+    std::size_t end;
+    std::string printed;
+    Strings victims;
+  };
+  const std::vector<Case> cases{
+      {"a click at a line's start", 10, 10, "A was sabered by Bob\r\n", {"A"}},
+      {"a line selected", 10, 20, "B was sabered by Bob\r\nC was sabered by Bob\r\n", {"B", "C"}},
+      {"a stretch across lines selected", 3, 25, "D was sabered by Bob\r\n", {"CidD"}},
+      {"a click inside a line", 4, 4, "x\r\nE was sabered by Bob\r\n", {"E"}},
+      {"the whole log selected", 0, std::string::npos, "F was sabered by Bob\r\n", {"F"}},
+  };
+  int total = 12;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    console.transcript.clear();
+    console.clearLog();
+    console.print(before);
+    runFor(kCommandSpacingMs);
+    console.selectInLog(c.start, c.end);
+    console.print(c.printed);
+    // The game goes on printing where the caret now is.
+    console.print("Cid: after\r\n");
+    runFor((c.victims.size() + 1) * kCommandSpacingMs);
+    Strings expected;
+    for (const std::string& victim : c.victims) expected.push_back(saberReply(victim, ++total));
+    EXPECT_EQ(console.transcript, expected);
+    // The replies' echoes went where the caret was, too.
+    std::string printedThere = c.printed + "Cid: after\r\n";
+    for (const std::string& reply : expected) printedThere += "]" + reply + "\r\n";
+    EXPECT_EQ(console.logText(), std::string(before).replace(c.start, std::min(c.end, before.size()) - c.start, printedThere));
+    EXPECT_EQ(window.text(Field::Label1), std::to_string(total));
+  }
 }
 
 TEST_F(LogWatcherTest, AConsoleThatPrintsBetweenAnyTwoMessagesLosesNothing) {
@@ -218,42 +255,123 @@ TEST_F(LogWatcherTest, AConsoleThatPrintsBetweenAnyTwoMessagesLosesNothing) {
     console.print(a + " was sabered by Bob\r\n" + b + " was sabered by Bob\r\nCid: gg\r\n");
     expected.push_back(saberReply(a, ++total));
     expected.push_back(saberReply(b, ++total));
-    runFor(2 * kReplySpacingMs + 100);
+    runFor(2 * kCommandSpacingMs + 100);
   }
   EXPECT_EQ(console.transcript, expected);
   expectRepliesSpaced();
   EXPECT_EQ(store.value("program", "kills"), std::to_string(total));
   EXPECT_EQ(victimCount("A5"), "2");
-  // Every chat line is still there: nothing unread was removed.
-  EXPECT_NE(console.logText().find("Cid: chatter 1\r\n"), std::string::npos);
+  // Every chat line since the log last began afresh is still there, in order:
+  // nothing was taken out.
+  const std::string log = console.logText();
+  const std::size_t first = log.find("Cid: chatter ");
+  ASSERT_NE(first, std::string::npos);
+  std::size_t at = first;
+  for (int line = std::stoi(log.substr(first + 13)); line <= chatter; ++line) {
+    at = log.find("Cid: chatter " + std::to_string(line) + "\r\n", at);
+    ASSERT_NE(at, std::string::npos) << line;
+  }
 }
 
 TEST_F(LogWatcherTest, AStallAtAnyMessageNeverCountsOrAnswersAKillTwice) {
-  // A kill's tick sends: two reads, the reply's text and Enter, then the removal's four messages.
-  for (int stallAt = 0; stallAt < 8; ++stallAt) {
+  // A kill's tick sends: two reads, then the reply's text and Enter.
+  for (int stallAt = 0; stallAt < 5; ++stallAt) {
     SCOPED_TRACE(stallAt);
     console.transcript.clear();
-    runFor(kReplySpacingMs);
+    runFor(kCommandSpacingMs);
     const std::string before = window.text(Field::Label1);
     console.print("Padawan was sabered by Bob\r\n");
     console.stallAtNextMessage(stallAt);
     runFor(200);
     console.print("Cid: while it hung\r\n");
     console.release();
-    runFor(3 * kReplySpacingMs);
+    runFor(3 * kCommandSpacingMs);
     EXPECT_EQ(std::stoi(window.text(Field::Label1)), std::stoi(before) + 1);
     EXPECT_EQ(console.transcript.size(), 1u);
-    EXPECT_EQ(console.logText().find("Padawan was"), std::string::npos);
+  }
+}
+
+// A console that stalls at the program's Enter runs it late: the next reply
+// keeps its spacing from when the console is seen to answer again, not from
+// when the program gave up waiting.
+TEST_F(LogWatcherTest, AfterAStalledEnterTheNextReplyWaitsForTheConsolesAnswer) {
+  console.print("A was sabered by Bob\r\n");
+  console.stallAtNextMessage(3);  // the Enter
+  runFor(10);
+  console.print("B was sabered by Bob\r\n");
+  runFor(2000);
+  console.release();
+  runFor(3 * kCommandSpacingMs);
+  EXPECT_EQ(console.transcript, (Strings{saberReply("A", 13), saberReply("B", 14)}));
+  expectRepliesSpaced();
+}
+
+// The Enter goes out only after the reply's text reached the input line; else
+// it would run what the input line held (here the user's half-typed command).
+TEST_F(LogWatcherTest, NoEnterIsPressedOnTextTheProgramDidNotPutThere) {
+  console.setText(console.inputLine, "kill half");
+  console.print("A was sabered by Bob\r\n");
+  console.dropNextMessage(2);  // the reply's text
+  runFor(3 * kCommandSpacingMs);
+  EXPECT_EQ(console.transcript, Strings{saberReply("A", 13)});
+}
+
+// The server's second starts afresh with every command the client sends: the
+// user's own chat lines and console commands too.
+TEST_F(LogWatcherTest, AReplyKeepsItsSpacingAfterTheUsersOwnCommands) {
+  for (const std::string& usersLine : {std::string("Bob: hello all\r\n"), std::string("]g_gravity 800\r\n")}) {
+    SCOPED_TRACE(usersLine);
+    runFor(2 * kCommandSpacingMs);
+    commandTimes.clear();
+    console.transcript.clear();
+    console.print(usersLine);
+    runFor(10);
+    const std::uint64_t seenAt = clock.now;
+    runFor(300);
+    console.print("A was sabered by Bob\r\n");
+    runFor(2 * kCommandSpacingMs);
+    ASSERT_EQ(commandTimes.size(), 1u);
+    EXPECT_GE(commandTimes[0], seenAt + kCommandSpacingMs - 10);
   }
 }
 
 TEST_F(LogWatcherTest, ALogTheGameBeganAfreshIsExaminedFromItsStart) {
-  console.print("Cid: a\r\nCid: b\r\n");
-  runFor(10);
-  // Past its size the console replaces the whole log with what it prints next.
-  console.setText(console.log, "A was sabered by Bob\r\nCid: c\r\n");
-  runFor(10);
-  EXPECT_EQ(console.transcript, Strings{saberReply("A", 13)});
+  struct Case {
+    const char* what;
+    std::string lastBefore;  // the last line before the log begins afresh
+    std::string fresh;       // the print that begins it afresh
+    Strings victims;
+  };
+  const std::vector<Case> cases{
+      {"a kill at the front", "Cid: last\r\n", "A was sabered by Bob\r\nCid: c\r\n", {"A"}},
+      {"the same kill as the last line before", "B was sabered by Bob\r\n", "B was sabered by Bob\r\n", {"B", "B"}},
+  };
+  int total = 12;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    console.transcript.clear();
+    runFor(kCommandSpacingMs);
+    // Nothing is taken out of this log, so its length is what was printed since
+    // it last began afresh: fill it so that the last line (and the echo of its
+    // reply) brings it to the limit exactly, and the next print begins it afresh.
+    const bool lastIsKill = c.lastBefore.find("sabered") != std::string::npos;
+    const std::size_t echo = lastIsKill ? ("]" + saberReply("B", total + 1) + "\r\n").size() : 0;
+    const std::size_t fillTo = SimulatedConsole::kLogLimit - c.lastBefore.size() - echo;
+    while (console.logText().size() + 200 < fillTo) {
+      console.print("Cid: " + std::string(93, 'c') + "\r\n");
+      runFor(10);
+    }
+    console.print("Cid: " + std::string(fillTo - console.logText().size() - 7, 'p') + "\r\n");
+    console.print(c.lastBefore);
+    runFor(kCommandSpacingMs);
+    ASSERT_EQ(console.logText().size(), SimulatedConsole::kLogLimit);
+    console.print(c.fresh);
+    ASSERT_EQ(console.logText(), c.fresh);
+    runFor(3 * kCommandSpacingMs);
+    Strings expected;
+    for (const std::string& victim : c.victims) expected.push_back(saberReply(victim, ++total));
+    EXPECT_EQ(console.transcript, expected);
+  }
 }
 
 TEST_F(LogWatcherTest, AConsoleSeenForTheFirstTimeHasOnlyItsNewestLineExamined) {
@@ -265,6 +383,14 @@ TEST_F(LogWatcherTest, AConsoleSeenForTheFirstTimeHasOnlyItsNewestLineExamined) 
   console.print("Old was sabered by Bob\r\nNew was sabered by Bob\r\n");
   runFor(10);
   EXPECT_EQ(console.transcript, Strings{saberReply("New", 13)});
+
+  // The same console, missed by one tick's look-up, is no new console.
+  console.hiddenFromLookups = true;
+  runFor(10);
+  console.hiddenFromLookups = false;
+  runFor(2 * kCommandSpacingMs);
+  EXPECT_EQ(console.transcript, Strings{saberReply("New", 13)});
+  EXPECT_EQ(window.text(Field::Label1), "13");
 }
 
 TEST_F(LogWatcherTest, EchoesOfWhatTheProgramTypedAreNoNews) {
@@ -278,7 +404,7 @@ TEST_F(LogWatcherTest, EchoesOfWhatTheProgramTypedAreNoNews) {
   runFor(10);
   bridge.submitLine("say that was won by Bob");
   bridge.submitLine("echo by Bob");
-  runFor(3 * kReplySpacingMs);
+  runFor(3 * kCommandSpacingMs);
   EXPECT_EQ(console.transcript, (Strings{"say Ann was sabered by Bob", "say that was won by Bob", "echo by Bob"}));
   EXPECT_EQ(window.text(Field::Label1), "13");
 }
@@ -305,7 +431,7 @@ TEST_F(LogWatcherTest, RepliesKeepTheirSpacingAndThoseTooLateAreDroppedButCounte
 TEST_F(LogWatcherTest, AnEmptyNameMakesNobodysKillsTheUsers) {
   window.texts[Field::Text3] = "";
   console.print("Ann was sabered by Cid\r\nCid: !kills\r\n\"name\" is:\"Bob\" default:\"x\"\r\nDee was sabered by Bob\r\n");
-  runFor(2 * kReplySpacingMs);
+  runFor(2 * kCommandSpacingMs);
   EXPECT_EQ(console.transcript, (Strings{"say ^5Bob ^1has signed in.", saberReply("Dee", 13)}));
 }
 
@@ -314,7 +440,7 @@ TEST_F(LogWatcherTest, AKillIsCountedWhenTheConsoleIsGoneBeforeItsReply) {
   console.stallAtNextMessage(2);  // the first reply's text hangs
   runFor(10);
   console.close();
-  runFor(2 * kReplySpacingMs);
+  runFor(2 * kCommandSpacingMs);
   EXPECT_TRUE(console.transcript.empty());
   EXPECT_EQ(window.text(Field::Label1), "14");
   EXPECT_EQ(store.value("program", "kills"), "14");
@@ -346,7 +472,6 @@ TEST_F(LogWatcherTest, AFailingStepIsSkippedAndTheRestRuns) {
   EXPECT_EQ(window.text(Field::Label1), "many");
   EXPECT_EQ(store.value("program", "kills"), "many");
   EXPECT_EQ(victimCount("Padawan"), "2");
-  EXPECT_EQ(console.logText(), "");
 
   time.fails = false;
   console.print("Ann was sabered by Bob\r\n");
@@ -365,6 +490,44 @@ TEST_F(LogWatcherTest, TheReplyGoesOutBeforeTheTickShowsAnything) {
   runFor(10);
   EXPECT_EQ(text1ChangesAtReply, before);
   EXPECT_GT(window.setCount[Field::Text1] + window.appendCount[Field::Text1], before);
+}
+
+// The chat can't wait, the bookkeeping can: the reply is typed in the kill's own
+// tick, before the file and the store are written, which follows in that tick.
+TEST_F(LogWatcherTest, TheReplyGoesOutBeforeTheKillIsWrittenDown) {
+  std::string storedAtReply;
+  std::string fileAtReply;
+  console.onCommand = [&](const std::string&) {
+    storedAtReply = store.value("program", "kills");
+    fileAtReply = victimCount("Padawan");
+  };
+  console.print("Padawan was sabered by Bob\r\n");
+  runFor(10);
+  EXPECT_EQ(storedAtReply, "");
+  EXPECT_EQ(fileAtReply, "<none>");
+  EXPECT_EQ(store.value("program", "kills"), "13");
+  EXPECT_EQ(victimCount("Padawan"), "2");
+}
+
+// Another program holds the per-victim file for a while: the kills made
+// meanwhile are written once it lets go, with no further kill needed.
+TEST_F(LogWatcherTest, KillsMadeWhileTheFileIsHeldAreWrittenOnceItIsFree) {
+  window.texts[Field::Label7] = "%n %i";
+  profile.values[{"Ann", "kills"}] = "4";
+  console.print("Ann was sabered by Bob\r\n");
+  runFor(10);
+  profile.held = true;
+  console.print("Ann was sabered by Bob\r\nCid was sabered by Bob\r\nAnn was sabered by Bob\r\n");
+  runFor(3000);
+  EXPECT_EQ(victimCount("Ann"), "5");
+  EXPECT_EQ(store.value("program", "kills"), "16");
+  profile.held = false;
+  runFor(kCountRetryMs + 10);
+  EXPECT_EQ(victimCount("Ann"), "7");
+  EXPECT_EQ(victimCount("Cid"), "2");
+  // "%i" went on from what the file held, the kill still waiting counted.
+  runFor(3 * kCommandSpacingMs);
+  EXPECT_EQ(console.transcript, (Strings{"say Ann 4", "say Ann 5", "say Cid ", "say Ann 6"}));
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ TEST(LoginMask, MasksTheArgumentOfEveryEchoedLogin) {
     maskLoginArguments(text);
     EXPECT_EQ(text, c.masked);
     MaskedLog log;
-    log.update(c.text);
+    log.update(c.text, 0);
     EXPECT_EQ(log.text(), c.masked);
   }
 }
@@ -51,33 +51,42 @@ TEST(LoginMask, GrowthCutAnywhereGivesTheSameMask) {
   maskLoginArguments(whole);
   for (std::size_t step = 1; step <= 5; ++step) {
     MaskedLog log;
+    std::size_t known = 0;
     for (std::size_t end = 0; end <= text.size(); end += step) {
-      log.update(std::string_view(text).substr(0, end));
+      log.update(std::string_view(text).substr(0, end), known);
+      known = end;
       ASSERT_EQ(log.text(), whole.substr(0, end)) << "step " << step << " end " << end;
     }
   }
 }
 
-TEST(LoginMask, ReportsHowTheLogChanged) {
-  MaskedLog log;
-  EXPECT_EQ(log.update(""), MaskedLog::Change::None);
-  EXPECT_EQ(log.update("a\r\n]amlogin p"), MaskedLog::Change::Grew);
-  EXPECT_EQ(log.update("a\r\n]amlogin pw\r\n"), MaskedLog::Change::Grew);
-  EXPECT_EQ(log.update("a\r\n]amlogin pw\r\n"), MaskedLog::Change::None);
-  // Same length, other text: the console was cleared and printed again.
-  EXPECT_EQ(log.update("b\r\n]amlogin qq\r\n"), MaskedLog::Change::Replaced);
-  EXPECT_EQ(log.text(), "b\r\n]amlogin **\r\n");
-  EXPECT_EQ(log.update("c\r\n"), MaskedLog::Change::Replaced);
-  EXPECT_EQ(log.text(), "c\r\n");
-}
-
-TEST(LoginMask, AfterTheFrontIsRemovedGrowthIsMaskedOn) {
-  MaskedLog log;
-  log.update("a\r\n]amlogin p");
-  log.dropFront(3);
-  EXPECT_EQ(log.raw(), "]amlogin p");
-  EXPECT_EQ(log.update("]amlogin pw\r\nb\r\n"), MaskedLog::Change::Grew);
-  EXPECT_EQ(log.text(), "]amlogin **\r\nb\r\n");
+// The game prints where the caret is, so the log changes anywhere: whatever
+// changed, the masked log is the new text masked at once.
+TEST(LoginMask, AChangeAnywhereGivesTheSameMaskAsTheWholeText) {
+  struct Case {
+    const char* what;
+    std::string before;
+    std::string after;
+    std::size_t keptFront;  // how much of the start stayed as it was
+  };
+  const std::vector<Case> cases{
+      {"print inside a password", "a\r\n]amlogin secret\r\nb\r\n", "a\r\n]amlogin secXret\r\nb\r\n", 15},
+      {"a log-in printed in the middle", "a\r\nb\r\n", "a\r\n]amlogin pw\r\nb\r\n", 3},
+      {"a line break splits a log-in", "]amlogin secret\r\n", "]amlog\r\nin secret\r\n", 6},
+      {"a log-in turned into a line of its own", "x]amlogin pw\r\n", "x\r\n]amlogin pw\r\n", 1},
+      {"the log begun afresh", "]amlogin a\r\n", "]amlogin bcd\r\n", 9},
+      {"emptied", "]amlogin a\r\n", "", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    MaskedLog log;
+    log.update(c.before, 0);
+    log.update(c.after, c.keptFront);
+    std::string whole = c.after;
+    maskLoginArguments(whole);
+    EXPECT_EQ(log.text(), whole);
+    EXPECT_EQ(log.raw(), c.after);
+  }
 }
 
 }  // namespace

@@ -44,8 +44,14 @@ TEST(Rules, TheFirstRuleWhoseTextTheLineContainsMatches) {
       {"Bob", "Bobby", Rule::None},
       {"x by", "", Rule::None},
       // Rule 1 is tested first.
-      {"Bob: !kills by Bob", "Bob", Rule::SaberKill},
+      {"Ann was sabered by Bob Bob: !kills", "Bob", Rule::SaberKill},
       {"x was sabered by Bob, from Bob", "Bob", Rule::SaberKill},
+      // Another player's chat is no kill of the user's, however it reads.
+      {"Kyle: I was sabered by Bob lol", "Bob", Rule::None},
+      {"Kyle: lol by Bob", "Bob", Rule::None},
+      {"Kyle: Ann received a kick from Bob", "Bob", Rule::None},
+      {"Bob: !kills by Bob", "Bob", Rule::TotalRequest},
+      {"Ann was sabered by Bob: yes", "Bob", Rule::SaberKill},
       // An empty name (the user clearing the box) makes nobody's events the user's.
       {"Ann was sabered by Cid", "", Rule::None},
       {"Ann received a kick from Cid", "", Rule::None},
@@ -66,7 +72,7 @@ TEST(Rules, TheFirstRuleWhoseTextTheLineContainsMatches) {
   }
 }
 
-TEST(Rules, VictimIsTheTextBeforeTheCharacterInFrontOfTheMarker) {
+TEST(Rules, VictimIsTheTextBeforeTheLastMarkerWordInFrontOfTheKiller) {
   struct Case {
     std::string line;
     Rule rule;
@@ -75,15 +81,22 @@ TEST(Rules, VictimIsTheTextBeforeTheCharacterInFrontOfTheMarker) {
   const std::vector<Case> cases{
       {"Padawan was sabered by Bob", Rule::SaberKill, "Padawan"},
       {"Padawan received a kick from Bob", Rule::Kick, "Padawan"},
-      {"Padawan was kicked", Rule::Kick, ""},  // the kick's marker is "received"
-      {"Waswas was sabered by Bob", Rule::SaberKill, "Wa"},
-      {"wasp was sabered by Bob", Rule::SaberKill, ""},
-      {"Xwas was sabered by Bob", Rule::SaberKill, ""},
-      {"XYwas was sabered by Bob", Rule::SaberKill, "X"},
+      // "was" inside the victim's name is no marker; " was " in it is, up to the last one.
+      {"Kwasi was sabered by Bob", Rule::SaberKill, "Kwasi"},
+      {"Waswas was sabered by Bob", Rule::SaberKill, "Waswas"},
+      {"wasp was sabered by Bob", Rule::SaberKill, "wasp"},
+      {"Bob was here was sabered by Bob", Rule::SaberKill, "Bob was here"},
+      {"Al received x received a kick from Bob", Rule::Kick, "Al received x"},
+      {"Ann was sabered by Bob, who was glad", Rule::SaberKill, "Ann"},
+      {"x;quit; was sabered by Bob", Rule::SaberKill, "x;quit;"},
+      // Without the word in front of the killer, the line up to the character before the first marker.
+      {"XYwas sabered by Bob", Rule::SaberKill, "X"},
+      {"Xwas sabered by Bob", Rule::SaberKill, ""},
+      {"was sabered by Bob", Rule::SaberKill, ""},
       {"killed by Bob", Rule::SaberKill, ""},
-      {"x;quit; was sabered by Name", Rule::SaberKill, "x;quit;"},
+      {"Padawan was kicked", Rule::Kick, ""},  // the kick's marker is "received"
   };
-  for (const Case& c : cases) EXPECT_EQ(victimText(c.line, c.rule), c.victim) << c.line;
+  for (const Case& c : cases) EXPECT_EQ(victimText(c.line, c.rule, "Bob"), c.victim) << c.line;
 }
 
 TEST(Rules, EchoedNameLiesBetweenTheValueMarkers) {

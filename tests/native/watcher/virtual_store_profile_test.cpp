@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -55,8 +56,16 @@ class InMemoryFiles : public FileSystem {
     files_.at(to)->exists = true;
     return true;
   }
+  bool makeWritable(const std::string& path) override {
+    madeWritable.push_back(path);
+    InMemoryProfile& file = *files_.at(path);
+    if (!file.readOnly) return false;
+    file.readOnly = false;
+    return true;
+  }
 
   std::vector<std::string> foldersMadeFor;
+  std::vector<std::string> madeWritable;
   bool foldersFail = false;
   bool copyFails = false;
 
@@ -71,7 +80,10 @@ class VirtualStoreProfileTest : public ::testing::Test {
  protected:
   std::vector<std::string> count(const std::vector<std::string>& victims) {
     std::vector<std::string> offered;
-    for (const std::string& victim : victims) offered.push_back(stats.countVictim(victim));
+    for (const std::string& victim : victims) {
+      offered.push_back(stats.countVictim(victim));
+      stats.writeCounts();
+    }
     return offered;
   }
 
@@ -144,7 +156,7 @@ TEST_F(VirtualStoreProfileTest, APerUserCopyThatCantBeMadeLeavesEverythingAsItWa
     caseFiles.copyFails = !foldersFail;
     VirtualStoreProfile caseProfile({folderFile, kInFolder}, {copy, kPerUser}, caseFiles);
 
-    EXPECT_FALSE(caseProfile.writeIni("Bob", "kills", "4"));
+    EXPECT_EQ(caseProfile.writeIni("Bob", "kills", "4"), WriteOutcome::Refused);
     EXPECT_EQ(caseProfile.readIni("Bob", "kills"), "3");
     EXPECT_FALSE(copy.exists);
     EXPECT_EQ(folderFile.values, before);
@@ -154,9 +166,83 @@ TEST_F(VirtualStoreProfileTest, APerUserCopyThatCantBeMadeLeavesEverythingAsItWa
 TEST_F(VirtualStoreProfileTest, WithoutAPerUserPlaceAnUnwritableFolderKeepsNothing) {
   inFolder.readOnly = true;
   VirtualStoreProfile folderOnly({inFolder, kInFolder}, {perUser, ""}, files);
-  EXPECT_FALSE(folderOnly.writeIni("Bob", "kills", "1"));
+  EXPECT_EQ(folderOnly.writeIni("Bob", "kills", "1"), WriteOutcome::Refused);
   EXPECT_EQ(folderOnly.readIni("Bob", "kills"), "");
   EXPECT_TRUE(files.foldersMadeFor.empty());
+}
+
+// A virus scanner, a backup or a sync tool that holds the file for a while refuses nothing for good: while it
+// holds the file nothing is read or written, and once it lets go the counts go on in the same file. A per-user
+// copy started meanwhile would have taken every later count away from the program's folder.
+TEST(VirtualStoreProfileHeld, NothingIsReadOrWrittenAndTheSameFileCountsOnOnceFree) {
+  const Values inFolderBefore{{{"Bob", "kills"}, "3"}};
+  const Values perUserBefore{{{"Bob", "kills"}, "9"}};
+  for (const bool perUserCopyHeld : {false, true}) {
+    SCOPED_TRACE(perUserCopyHeld ? "the per-user copy held" : "the program's folder's file held");
+    InMemoryProfile inFolder;
+    inFolder.values = inFolderBefore;
+    inFolder.exists = true;
+    InMemoryProfile perUser;
+    if (perUserCopyHeld) {
+      perUser.values = perUserBefore;
+      perUser.exists = true;
+    }
+    InMemoryProfile& held = perUserCopyHeld ? perUser : inFolder;
+    held.held = true;
+    InMemoryFiles files(inFolder, perUser);
+    VirtualStoreProfile profile({inFolder, kInFolder}, {perUser, kPerUser}, files);
+
+    EXPECT_EQ(profile.readIni("Bob", "kills"), std::nullopt);
+    EXPECT_EQ(profile.writeIni("Bob", "kills", "4"), WriteOutcome::Held);
+    EXPECT_EQ(profile.writeIni("Ann", "kills", "1"), WriteOutcome::Held);
+    EXPECT_EQ(inFolder.values, inFolderBefore);
+    EXPECT_EQ(perUser.exists, perUserCopyHeld);
+    EXPECT_TRUE(files.foldersMadeFor.empty());
+    EXPECT_TRUE(files.madeWritable.empty());
+
+    held.held = false;
+    EXPECT_EQ(profile.readIni("Bob", "kills"), perUserCopyHeld ? "9" : "3");
+    EXPECT_EQ(profile.writeIni("Bob", "kills", "10"), WriteOutcome::Written);
+    EXPECT_EQ(held.values, (Values{{{"Bob", "kills"}, "10"}}));
+    EXPECT_EQ(perUser.exists, perUserCopyHeld) << "the per-user copy started late";
+    if (perUserCopyHeld) {
+      EXPECT_EQ(inFolder.values, inFolderBefore);
+    }
+  }
+}
+
+// Earlier builds copied a read-only file with its mark, and that copy, the one used for good, then refused every
+// count: it is made writable once and counts on. A copy that still refuses leaves the program's folder alone.
+TEST(VirtualStoreProfileUnwritableCopy, IsMadeWritableWhereItCanBe) {
+  const Values inFolderBefore{{{"Bob", "kills"}, "3"}};
+  const struct {
+    const char* name;
+    bool readOnly;
+    bool unavailable;
+    WriteOutcome outcome;
+    std::string read;
+  } cases[] = {
+      {"read-only", true, false, WriteOutcome::Written, "10"},
+      {"unwritable for other reasons", false, true, WriteOutcome::Refused, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    InMemoryProfile inFolder;
+    inFolder.values = inFolderBefore;
+    inFolder.exists = true;
+    InMemoryProfile perUser;
+    perUser.values = {{{"Bob", "kills"}, "9"}};
+    perUser.exists = true;
+    perUser.readOnly = c.readOnly;
+    perUser.unavailable = c.unavailable;
+    InMemoryFiles files(inFolder, perUser);
+    VirtualStoreProfile profile({inFolder, kInFolder}, {perUser, kPerUser}, files);
+
+    EXPECT_EQ(profile.writeIni("Bob", "kills", "10"), c.outcome);
+    EXPECT_EQ(profile.readIni("Bob", "kills"), c.read);
+    EXPECT_EQ(files.madeWritable, std::vector<std::string>{kPerUser});
+    EXPECT_EQ(inFolder.values, inFolderBefore);
+  }
 }
 
 }  // namespace
