@@ -79,6 +79,10 @@ std::size_t lineStartAt(std::string_view text, std::size_t at) {
 }
 
 LogChange changeBetween(std::string_view before, std::string_view after) {
+  // Most reads find the log as it was, or grown at its end: one compare tells.
+  if (after.size() >= before.size() && std::memcmp(after.data(), before.data(), before.size()) == 0) {
+    return LogChange{before.size(), after.size()};
+  }
   const std::size_t front = commonFront(before, after);
   const std::size_t back = commonBack(before, after, std::min(before.size(), after.size()) - front);
   return LogChange{front, after.size() - back};
