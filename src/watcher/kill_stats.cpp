@@ -1,5 +1,6 @@
 #include "watcher/kill_stats.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -57,27 +58,28 @@ std::string KillStats::countVictim(const std::string& victim) {
   const std::optional<std::string> read = victims_.readIni(section, kVictimKillsKey);
   if (read) remember(section, *read);
   const auto known = inFile_.find(section);
-  auto waiting = waiting_.find(section);
+  auto waiting = std::find_if(waiting_.begin(), waiting_.end(), [&](const auto& entry) { return entry.first == section; });
   const std::size_t waitingKills = waiting == waiting_.end() ? 0 : waiting->second;
   std::string previous = known == inFile_.end() ? std::string() : withKills(known->second, waitingKills);
   if (waiting == waiting_.end()) {
     if (waiting_.size() == kMostVictimsWaiting) return previous;
-    waiting = waiting_.emplace(section, 0).first;
+    waiting = waiting_.emplace(waiting_.end(), section, 0);
   }
   ++waiting->second;
   return previous;
 }
 
 void KillStats::writeCounts() {
-  for (auto waiting = waiting_.begin(); waiting != waiting_.end();) {
+  auto waiting = waiting_.begin();
+  for (; waiting != waiting_.end(); ++waiting) {
     const std::optional<std::string> read = victims_.readIni(waiting->first, kVictimKillsKey);
-    if (!read) return;
+    if (!read) break;
     const std::string value = withKills(*read, waiting->second);
     const WriteOutcome written = victims_.writeIni(waiting->first, kVictimKillsKey, value);
-    if (written == WriteOutcome::Held) return;
+    if (written == WriteOutcome::Held) break;
     if (written == WriteOutcome::Written) remember(waiting->first, value);
-    waiting = waiting_.erase(waiting);
   }
+  waiting_.erase(waiting_.begin(), waiting);
 }
 
 void KillStats::remember(const std::string& section, const std::string& value) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "vocabulary/number_format.h"
 #include "vocabulary/settings_store.h"
@@ -58,7 +59,9 @@ class KillStats {
   ProfileFile& victims_;
   NumberFormat numbers_;
   BracketReplacements brackets_;
-  std::map<std::string, std::size_t> waiting_;  // kills to add, by section
+  // Kills to add, by section, in the order the victims were first counted, which
+  // is the order a new victim's section gets in the file.
+  std::vector<std::pair<std::string, std::size_t>> waiting_;
   std::map<std::string, std::string> inFile_;  // the last value seen in the file, by section
 };
 
