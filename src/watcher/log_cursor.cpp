@@ -9,6 +9,10 @@ constexpr std::string_view kLineBreak = "\r\n";
 }
 
 std::vector<LogLine> LogCursor::take(WindowHandle window, std::string_view text) {
+  if (consoleFound_ != (window != 0)) {
+    consoleFound_ = window != 0;
+    ++revision_;
+  }
   // Nothing was read: the record waits for the console to be seen again.
   if (window == 0) return {};
   if (window_ != window) {
@@ -31,6 +35,11 @@ std::vector<LogLine> LogCursor::take(WindowHandle window, std::string_view text)
   // printed matched the known text at the cut.
   if (text.empty() || text.size() > knownLength) return {};
   return lineAtCut(change.front);
+}
+
+const std::string& LogCursor::text() const {
+  static const std::string nothing;
+  return consoleFound_ ? log_.text() : nothing;
 }
 
 std::vector<LogLine> LogCursor::linesBeginningIn(std::size_t from, std::size_t end) const {

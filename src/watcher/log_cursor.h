@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -32,9 +33,10 @@ class LogCursor {
   // before the program was watching is history, not news.
   std::vector<LogLine> take(WindowHandle window, std::string_view text);
 
-  // The log as last read, masked, and a count that changes whenever that text
-  // does, so that whoever shows it need not compare it to know.
-  const std::string& text() const { return log_.text(); }
+  // The log as last read, masked ("" while no console is found), and a count
+  // that changes whenever that text does, so that whoever shows it need not
+  // compare it to know.
+  const std::string& text() const;
   std::uint64_t revision() const { return revision_; }
 
  private:
@@ -44,6 +46,7 @@ class LogCursor {
   MaskedLog log_;
   std::uint64_t revision_ = 0;
   std::optional<WindowHandle> window_;
+  bool consoleFound_ = false;  // by the last read
 };
 
 }  // namespace orvanta

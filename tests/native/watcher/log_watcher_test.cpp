@@ -384,9 +384,11 @@ TEST_F(LogWatcherTest, AConsoleSeenForTheFirstTimeHasOnlyItsNewestLineExamined) 
   runFor(10);
   EXPECT_EQ(console.transcript, Strings{saberReply("New", 13)});
 
-  // The same console, missed by one tick's look-up, is no new console.
+  // The same console, missed by one tick's look-up, is no new console; the
+  // window shows no log meanwhile, as without a game.
   console.hiddenFromLookups = true;
-  runFor(10);
+  runFor(kDisplayRefreshMs);
+  EXPECT_EQ(window.text(Field::Text1), "");
   console.hiddenFromLookups = false;
   runFor(2 * kCommandSpacingMs);
   EXPECT_EQ(console.transcript, Strings{saberReply("New", 13)});
