@@ -9,15 +9,16 @@ std::string consoleText(std::string_view printed) {
   lines.reserve(printed.size() + printed.size() / 8);
   for (std::size_t i = 0; i < printed.size(); ++i) {
     const char c = printed[i];
-    if (c == '\n') {
+    if (c == '\r' && i + 1 < printed.size() && printed[i + 1] == '\n') {
+      // Already a CR LF: written once, not as two line ends.
+    } else if (c == '\r' || c == '\n') {
       lines += "\r\n";
-    } else if (c == '\r' && i + 1 < printed.size() && printed[i + 1] == '\n') {
-      // Already a CR LF: written once, not as CR CR LF.
     } else {
       lines += c;
     }
   }
-  // Line breaks before colour codes: a CR with a colour code between it and the LF is no CR LF, and stays alone.
+  // Line breaks before colour codes: a CR with a colour code between it and the LF is no CR LF, and each of the
+  // two ends a line of its own.
   return test_support::withoutColourCodes(lines);
 }
 

@@ -7,18 +7,19 @@
 
 namespace orvanta::standin {
 
-// The text as the log shows it: colour codes dropped (test_support/colour_codes.h),
-// every line break written as CR LF.
+// The text as the log shows it: colour codes dropped (test_support/colour_codes.h), every line break written as
+// CR LF; a lone CR or LF is a line break too.
 std::string consoleText(std::string_view printed);
 
 // A line as scripts, the print box and the benchmark driver write it: each backslash followed by "n" stands for a
 // line break, so that several lines reach the log in one print, as the game prints a burst of them at once.
 std::string withLineBreaks(std::string_view line);
 
-// The log appends until the characters printed since it last started afresh
+// Prints go on until the characters printed since the log last started afresh
 // pass its limit; the print that passes it replaces the whole log instead.
-// Emptying the log from outside does not reset the count. A limit of 0 never
-// starts afresh, as another program's console of the same class may not.
+// Emptying the log, from outside or with Clear, does not reset the count. A
+// limit of 0 never starts afresh, as another program's console of the same
+// class may not.
 class PrintBudget {
  public:
   static constexpr std::size_t kLimit = 32767;

@@ -4,6 +4,7 @@
 
 #include "standin_console/console_command.h"
 #include "test_support/game_console.h"
+#include "test_support/standin_messages.h"
 #include "test_support/window_text.h"
 
 namespace orvanta::standin {
@@ -16,17 +17,24 @@ using test_support::windowText;
 constexpr UINT kRunCommand = WM_APP + 1;
 constexpr UINT_PTR kScriptTimer = 1;
 constexpr UINT_PTR kExitTimer = 2;
-constexpr UINT_PTR kFirstChatTimer = 100;
+constexpr UINT_PTR kChatTimer = 3;
 constexpr int kPrintButton = 10;
-// A chat line comes back from the server about one network round trip later.
-constexpr UINT kChatDelayMs = 50;
+constexpr int kCopyButton = 11;
+constexpr int kClearButton = 12;
+constexpr int kQuitButton = 13;
 constexpr int kClientWidth = 640;
 constexpr int kClientHeight = 420;
 
 HWND createChild(HWND parent, const char* className, DWORD style, int x, int y, int width, int height,
-                 HMENU id = nullptr) {
-  return CreateWindowExA(0, className, "", WS_CHILD | WS_VISIBLE | style, x, y, width, height, parent, id,
-                         GetModuleHandleA(nullptr), nullptr);
+                 int id = 0) {
+  return CreateWindowExA(0, className, "", WS_CHILD | WS_VISIBLE | style, x, y, width, height, parent,
+                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleA(nullptr), nullptr);
+}
+
+HWND createButton(HWND parent, const char* caption, int x, int y, int id) {
+  HWND button = createChild(parent, "button", WS_TABSTOP | BS_PUSHBUTTON, x, y, 76, 22, id);
+  SetWindowTextA(button, caption);
+  return button;
 }
 
 }  // namespace
@@ -37,9 +45,8 @@ ConsoleWindow::ConsoleWindow(const StandinOptions& options, GameScript script)
       transcript_(options.transcriptPath),
       budget_(options.logLimit),
       started_(std::chrono::steady_clock::now()),
-      floodProtection_(options.floodProtect),
-      accepted_(options.acceptedPath),
-      nextChatTimer_(kFirstChatTimer) {
+      server_(options.floodProtect, options.server),
+      accepted_(options.acceptedPath) {
   if (!options_.transcriptPath.empty() && !transcript_.isOpen()) {
     options_.problems.push_back("cannot write the transcript " + options_.transcriptPath);
   }
@@ -72,16 +79,14 @@ bool ConsoleWindow::open(HINSTANCE instance, int showCommand) {
   return true;
 }
 
+// As the game prints: scrolled to the bottom, the text replaces the log's selection, wherever the caret is. A
+// print leaves the caret after what it inserted, so prints follow each other until someone moves it; the print
+// that passes the budget replaces the whole log.
 void ConsoleWindow::print(std::string_view text) {
   const std::string shown = consoleText(text);
-  if (budget_.startsAfresh(shown.size())) {
-    SendMessageA(log_, EM_SETSEL, 0, -1);
-  } else {
-    const int end = GetWindowTextLengthA(log_);
-    SendMessageA(log_, EM_SETSEL, static_cast<WPARAM>(end), end);
-  }
+  if (budget_.startsAfresh(shown.size())) SendMessageA(log_, EM_SETSEL, 0, -1);
+  SendMessageA(log_, EM_LINESCROLL, 0, 0xffff);
   SendMessageA(log_, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(shown.c_str()));
-  SendMessageA(log_, EM_SCROLLCARET, 0, 0);
 }
 
 LRESULT CALLBACK ConsoleWindow::frameProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -107,9 +112,12 @@ LRESULT ConsoleWindow::handleEdit(HWND window, UINT message, WPARAM wParam, LPAR
   const bool fromOutside = !handlingOutsideMessage_ && (InSendMessageEx(nullptr) & ISMEX_SEND) != 0;
   if (fromOutside) handlingOutsideMessage_ = true;
   LRESULT result = 0;
-  if (message == WM_CHAR && wParam == 13 && window != log_) {
-    if (window == inputLine_) takeInputLine();
-    else takePrintBox();
+  if (message == WM_CHAR && wParam == 13 && window == inputLine_) {
+    // A game busy with a frame of its own when another program presses Enter in its console.
+    if (fromOutside && stallAtNextEnterMs_ != 0) Sleep(std::exchange(stallAtNextEnterMs_, 0u));
+    takeInputLine();
+  } else if (message == WM_CHAR && wParam == 13 && window == printBox_) {
+    takePrintBox();
   } else {
     result = CallWindowProcA(editDefault_, window, message, wParam, lParam);
   }
@@ -128,13 +136,19 @@ LRESULT ConsoleWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
       createControls();
       return 0;
     case WM_COMMAND:
-      if (LOWORD(wParam) == kPrintButton && HIWORD(wParam) == BN_CLICKED) takePrintBox();
+      if (HIWORD(wParam) == BN_CLICKED) onButton(LOWORD(wParam));
       return 0;
     case WM_TIMER:
       onTimer(wParam);
       return 0;
     case kRunCommand:
       runNextCommand();
+      return 0;
+    case test_support::kSelectInLogMessage:
+      SendMessageA(log_, EM_SETSEL, wParam, lParam);
+      return 0;
+    case test_support::kStallAtNextEnterMessage:
+      stallAtNextEnterMs_ = static_cast<unsigned>(wParam);
       return 0;
     case WM_DESTROY:
       PostQuitMessage(0);
@@ -145,31 +159,65 @@ LRESULT ConsoleWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void ConsoleWindow::createControls() {
-  // The game's order: the first "edit" child is the input line, the next the log.
-  inputLine_ = createChild(frame_, "edit", WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, 8, 346, 624, 22);
+  // The game's order: the input line, its three buttons, the log; so the first "edit" child is the input line,
+  // the next the log. The print box comes after them.
+  inputLine_ = createChild(frame_, "edit", WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, 8, 316, 624, 22);
+  HWND copyButton = createButton(frame_, "Copy", 388, 346, kCopyButton);
+  HWND clearButton = createButton(frame_, "Clear", 472, 346, kClearButton);
+  HWND quitButton = createButton(frame_, "Quit", 556, 346, kQuitButton);
   // A log of any length may hold a line of any length, which a word-wrapping box would take minutes to lay out.
   const DWORD noWrap = budget_.limit() == 0 ? WS_HSCROLL | ES_AUTOHSCROLL : 0;
   log_ = createChild(frame_, "edit",
                      WS_BORDER | WS_VSCROLL | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | noWrap, 8, 8,
-                     624, 330);
+                     624, 300);
   HWND printLabel = createChild(frame_, "static", SS_RIGHT, 8, 391, 40, 16);
   SetWindowTextA(printLabel, "Print:");
   printBox_ = createChild(frame_, "edit", WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, 54, 388, 494, 22);
-  HWND printButton = createChild(frame_, "button", WS_TABSTOP | BS_PUSHBUTTON, 556, 388, 76, 22,
-                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(kPrintButton)));
-  SetWindowTextA(printButton, "Print");
+  HWND printButton = createButton(frame_, "Print", 556, 388, kPrintButton);
 
   // Without a limit of its own the box takes as much as the edit control can hold.
   SendMessageA(log_, EM_SETLIMITTEXT, budget_.limit(), 0);
   const auto fixedFont = reinterpret_cast<WPARAM>(GetStockObject(ANSI_FIXED_FONT));
   for (HWND box : {inputLine_, log_, printBox_}) SendMessageA(box, WM_SETFONT, fixedFont, FALSE);
   const auto guiFont = reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT));
-  for (HWND control : {printLabel, printButton}) SendMessageA(control, WM_SETFONT, guiFont, FALSE);
+  for (HWND control : {copyButton, clearButton, quitButton, printLabel, printButton}) {
+    SendMessageA(control, WM_SETFONT, guiFont, FALSE);
+  }
 
   editDefault_ = reinterpret_cast<WNDPROC>(
       SetWindowLongPtrA(inputLine_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(editProc)));
   for (HWND box : {log_, printBox_}) SetWindowLongPtrA(box, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(editProc));
   SetFocus(inputLine_);
+}
+
+void ConsoleWindow::onButton(int id) {
+  switch (id) {
+    case kPrintButton:
+      takePrintBox();
+      break;
+    case kCopyButton:
+      copyLog();
+      break;
+    case kClearButton:
+      // Only the text goes: the count of printed characters runs on to the next fresh start.
+      SetWindowTextA(log_, "");
+      break;
+    case kQuitButton:
+      DestroyWindow(frame_);
+      break;
+    default:
+      break;
+  }
+}
+
+// The whole log to the clipboard, the selection left where it was, so that copying moves no print.
+void ConsoleWindow::copyLog() {
+  DWORD start = 0;
+  DWORD end = 0;
+  SendMessageA(log_, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  SendMessageA(log_, EM_SETSEL, 0, -1);
+  SendMessageA(log_, WM_COPY, 0, 0);
+  SendMessageA(log_, EM_SETSEL, start, static_cast<LPARAM>(end));
 }
 
 // As the game does: the line is taken and echoed at once, the command runs
@@ -178,11 +226,11 @@ void ConsoleWindow::createControls() {
 void ConsoleWindow::takeInputLine() {
   std::string command = windowText(inputLine_);
   SetWindowTextA(inputLine_, "");
-  const unsigned long long arrivedMs = elapsedMs();
-  transcript_.record(arrivedMs, command);
+  const unsigned long long sentMs = elapsedMs();
+  transcript_.record(sentMs, command);
   print("]" + command + "\n");
   for (std::string& part : splitCommands(command)) {
-    pendingCommands_.push_back({std::move(part), arrivedMs});
+    pendingCommands_.push_back({std::move(part), sentMs});
     PostMessageA(frame_, kRunCommand, 0, 0);
   }
 }
@@ -201,16 +249,15 @@ void ConsoleWindow::runNextCommand() {
   const PendingCommand pending = std::move(pendingCommands_.front());
   pendingCommands_.pop_front();
   const ConsoleCommand command = parseCommand(pending.text);
-  // The game runs its own commands; everything else goes to the server.
-  const bool toServer = command.kind == CommandKind::Say || command.kind == CommandKind::Other;
-  const bool accepted = !toServer || floodProtection_.accepts(pending.arrivedMs);
   switch (command.kind) {
-    case CommandKind::Say: {
-      if (!accepted) break;
-      accepted_.record(pending.arrivedMs, pending.text);
-      const UINT_PTR timer = nextChatTimer_++;
-      pendingChat_[timer] = chatLine(options_.playerName, command.argument);
-      SetTimer(frame_, timer, kChatDelayMs, nullptr);
+    // The game runs its own commands; the others go to the server.
+    case CommandKind::Say:
+    case CommandKind::Other: {
+      const ServerVerdict verdict = server_.send(pending.sentMs);
+      if (command.kind == CommandKind::Say && verdict.taken) {
+        accepted_.record(pending.sentMs, pending.text);
+        awaitChat(verdict.answerMs, chatLine(options_.playerName, GameServer::keptChatText(command.argument)));
+      }
       break;
     }
     case CommandKind::Echo:
@@ -230,8 +277,24 @@ void ConsoleWindow::runNextCommand() {
     case CommandKind::Quit:
       DestroyWindow(frame_);
       break;
-    case CommandKind::Other:
-      break;
+  }
+}
+
+// The server answers in the order it read the commands, so one timer, set for the first line due, serves all.
+void ConsoleWindow::awaitChat(unsigned long long dueMs, std::string line) {
+  pendingChat_.push_back({dueMs, std::move(line)});
+  if (pendingChat_.size() == 1) printDueChat();
+}
+
+void ConsoleWindow::printDueChat() {
+  KillTimer(frame_, kChatTimer);
+  const unsigned long long now = elapsedMs();
+  while (!pendingChat_.empty() && pendingChat_.front().dueMs <= now) {
+    print(pendingChat_.front().line + "\n");
+    pendingChat_.pop_front();
+  }
+  if (!pendingChat_.empty()) {
+    SetTimer(frame_, kChatTimer, static_cast<UINT>(pendingChat_.front().dueMs - now), nullptr);
   }
 }
 
@@ -240,10 +303,8 @@ void ConsoleWindow::onTimer(UINT_PTR id) {
     playScript();
   } else if (id == kExitTimer) {
     DestroyWindow(frame_);
-  } else if (auto chat = pendingChat_.find(id); chat != pendingChat_.end()) {
-    KillTimer(frame_, id);
-    print(chat->second + "\n");
-    pendingChat_.erase(chat);
+  } else if (id == kChatTimer) {
+    printDueChat();
   }
 }
 

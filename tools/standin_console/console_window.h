@@ -1,18 +1,17 @@
 #pragma once
-// The stand-in's window: a console of the game's window class with its input line
-// and log, plus a print box for lines typed by hand.
+// The stand-in's window: a console of the game's window class with its input line, buttons and log, plus a print
+// box for lines typed by hand.
 
 #include <windows.h>
 
 #include <chrono>
 #include <deque>
-#include <map>
 #include <string>
 #include <string_view>
 
 #include "standin_console/console_text.h"
-#include "standin_console/flood_protection.h"
 #include "standin_console/game_script.h"
+#include "standin_console/game_server.h"
 #include "standin_console/options.h"
 #include "standin_console/transcript.h"
 
@@ -35,9 +34,13 @@ class ConsoleWindow {
   LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT handleEdit(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   void createControls();
+  void onButton(int id);
+  void copyLog();
   void takeInputLine();
   void takePrintBox();
   void runNextCommand();
+  void awaitChat(unsigned long long dueMs, std::string line);
+  void printDueChat();
   void onTimer(UINT_PTR id);
   void playScript();
   unsigned long long elapsedMs() const;
@@ -50,16 +53,20 @@ class ConsoleWindow {
   std::chrono::steady_clock::time_point started_;
   struct PendingCommand {
     std::string text;
-    unsigned long long arrivedMs;  // when its line was entered: the server sees a line's commands together
+    unsigned long long sentMs;  // when its line was entered: the client sends a line's commands together
   };
   std::deque<PendingCommand> pendingCommands_;
-  FloodProtection floodProtection_;
+  GameServer server_;
   Transcript accepted_;
+  struct PendingChat {
+    unsigned long long dueMs;
+    std::string line;
+  };
+  std::deque<PendingChat> pendingChat_;  // in the order they are due
   // Inside a message from outside: what the console does meanwhile is its own doing, not another message.
   bool handlingOutsideMessage_ = false;
   unsigned long long racerLines_ = 0;
-  std::map<UINT_PTR, std::string> pendingChat_;
-  UINT_PTR nextChatTimer_;
+  unsigned stallAtNextEnterMs_ = 0;
 
   HWND frame_ = nullptr;
   HWND inputLine_ = nullptr;

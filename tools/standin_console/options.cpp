@@ -6,6 +6,20 @@
 
 namespace orvanta::standin {
 
+namespace {
+
+// What the value of a numeric option is; nullptr for an option that takes no number.
+const char* numberOf(const std::string& option) {
+  if (option == "--exit-after" || option == "--server-frame" || option == "--delay-max") {
+    return "a number of milliseconds";
+  }
+  if (option == "--log-limit") return "a number of characters";
+  if (option == "--seed") return "a number";
+  return nullptr;
+}
+
+}  // namespace
+
 StandinOptions parseOptions(const std::vector<std::string>& args) {
   StandinOptions options;
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -20,7 +34,8 @@ StandinOptions parseOptions(const std::vector<std::string>& args) {
     else if (option == "--transcript") text = &options.transcriptPath;
     else if (option == "--title") text = &options.title;
     else if (option == "--accepted") text = &options.acceptedPath;
-    else if (option != "--exit-after" && option != "--log-limit") {
+    const char* number = numberOf(option);
+    if (!text && !number) {
       options.problems.push_back("unknown option " + option);
       continue;
     }
@@ -31,17 +46,24 @@ StandinOptions parseOptions(const std::vector<std::string>& args) {
     const std::string& value = args[++i];
     if (text) {
       *text = value;
+      continue;
+    }
+    // Digits only, every number the same way as a count of milliseconds.
+    const std::optional<unsigned> read = parseMilliseconds(value);
+    if (!read) {
+      options.problems.push_back(std::string("not ") + number + ": " + option + " " + value);
+    } else if (option == "--exit-after") {
+      options.exitAfterMs = read;
     } else if (option == "--log-limit") {
-      // Digits only; the count of milliseconds reads them the same way.
-      if (const std::optional<unsigned> limit = parseMilliseconds(value)) {
-        options.logLimit = *limit;
-      } else {
-        options.problems.push_back("not a number of characters: " + option + " " + value);
-      }
-    } else if (const std::optional<unsigned> ms = parseMilliseconds(value)) {
-      options.exitAfterMs = ms;
+      options.logLimit = *read;
+    } else if (option == "--delay-max") {
+      options.server.maxDelayMs = *read;
+    } else if (option == "--seed") {
+      options.server.seed = *read;
+    } else if (*read == 0) {
+      options.problems.push_back("a server frame lasts at least 1 ms: " + option + " " + value);
     } else {
-      options.problems.push_back("not a number of milliseconds: " + option + " " + value);
+      options.server.frameMs = *read;
     }
   }
   return options;

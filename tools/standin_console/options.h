@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "standin_console/console_text.h"
+#include "standin_console/game_server.h"
 
 namespace orvanta::standin {
 
@@ -15,11 +16,12 @@ struct StandinOptions {
   std::string scriptPath;      // empty: no script
   std::string transcriptPath;  // empty: commands are not recorded
   std::string title = "Stand-in game console";
-  std::string acceptedPath;    // empty: the chat the server sent back is not recorded
+  std::string acceptedPath;    // empty: the chat the server took is not recorded
   std::optional<unsigned> exitAfterMs;
-  std::size_t logLimit = PrintBudget::kLimit;  // characters the log holds before it starts afresh; 0: no limit
+  std::size_t logLimit = PrintBudget::kLimit;  // characters printed before the log starts afresh; 0: never
   bool race = false;           // another player's chat line after every message from outside
-  bool floodProtect = false;   // the server drops a "say" within a second of the command before it
+  bool floodProtect = false;   // the server ignores a command within a second of the one before
+  ServerTiming server;
   std::vector<std::string> problems;  // options that were not understood
 };
 

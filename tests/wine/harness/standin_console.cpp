@@ -6,6 +6,7 @@
 #include "test_support/colour_codes.h"
 #include "test_support/file_bytes.h"
 #include "test_support/game_console.h"
+#include "test_support/standin_messages.h"
 #include "test_support/transcript_record.h"
 #include "test_support/waiting.h"
 
@@ -51,6 +52,9 @@ StandinConsole StandinConsole::start(const std::string& workingFolder, const std
   if (modes.race) arguments += " --race";
   if (modes.floodProtect) arguments += " --flood-protect";
   if (modes.unlimitedLog) arguments += " --log-limit 0";
+  if (modes.serverFrameMs) arguments += " --server-frame " + std::to_string(*modes.serverFrameMs);
+  if (modes.delayMaxMs) arguments += " --delay-max " + std::to_string(*modes.delayMaxMs);
+  if (modes.seed) arguments += " --seed " + std::to_string(*modes.seed);
   console.process_ = Process::start(builtStandinConsoleExe(), arguments, workingFolder);
   if (!console.process_.started()) return console;
   // Its own window, not one a test before left behind; shown once its edit boxes are all there.
@@ -85,6 +89,28 @@ void StandinConsole::type(const std::string& command) const {
 }
 
 std::string StandinConsole::log() const { return textOf(consoleBox(window_, ConsoleBox::Log)); }
+
+void StandinConsole::selectInLog(int start, int end) const {
+  SendMessageA(window_, kSelectInLogMessage, static_cast<WPARAM>(start), static_cast<LPARAM>(end));
+}
+
+std::pair<DWORD, DWORD> StandinConsole::logSelection() const {
+  DWORD start = 0;
+  DWORD end = 0;
+  SendMessageA(consoleBox(window_, ConsoleBox::Log), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+               reinterpret_cast<LPARAM>(&end));
+  return {start, end};
+}
+
+void StandinConsole::clear() const {
+  HWND button = FindWindowExA(window_, nullptr, "Button", "Clear");
+  ASSERT_NE(button, nullptr) << "the stand-in has no Clear button";
+  clickButton(button);
+}
+
+void StandinConsole::stallAtNextEnter(unsigned ms) const {
+  SendMessageA(window_, kStallAtNextEnterMessage, ms, 0);
+}
 
 std::vector<ReceivedCommand> StandinConsole::received() const { return recordsIn(transcript_); }
 

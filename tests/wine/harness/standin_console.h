@@ -1,12 +1,13 @@
 #pragma once
 // The stand-in game console started beside the program for a test, driven as the game and its player drive it:
-// lines printed into its log as the game prints them, commands typed into its input line, and the commands it
-// received, read from its transcript.
+// lines printed into its log as the game prints them, commands typed into its input line, the log selected and
+// cleared by hand, the game stalling, and the commands it received, read from its transcript.
 
 #include <windows.h>
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "harness/process.h"
@@ -23,8 +24,12 @@ struct ReceivedCommand {
 // How the stand-in plays the game and its server, beyond printing and answering.
 struct StandinModes {
   bool race = false;          // another player's chat line after every message from outside to its input line or log
-  bool floodProtect = false;  // the server drops a "say" within a second of the command before it
+  bool floodProtect = false;  // the server ignores a command read within a second of the command before it
   bool unlimitedLog = false;  // the log holds any length and never starts afresh, unlike the game's
+  // The server's timing; unset, the stand-in's own: frames of 50 ms, delays of 0 to 60 ms each way, a fixed seed.
+  std::optional<unsigned> serverFrameMs = std::nullopt;  // its clock moves in frames of this length
+  std::optional<unsigned> delayMaxMs = std::nullopt;     // the network's delay each way is drawn from 0 to this
+  std::optional<unsigned> seed = std::nullopt;           // the same seed and timings give the same delays
 };
 
 class StandinConsole {
@@ -47,6 +52,18 @@ class StandinConsole {
   void type(const std::string& command) const;
   // The console log as it shows now.
   std::string log() const;
+  // Selects the log from start to end (as EM_SETSEL takes them: start == end puts the caret there, end -1 is the
+  // end of the log) on the console's own thread, as the user's mouse does: no message from outside reaches the
+  // log, so nothing races it. The next print replaces the selection.
+  void selectInLog(int start, int end) const;
+  // The log's selection as EM_GETSEL gives it, a message from outside to the log; start == end: the caret.
+  std::pair<DWORD, DWORD> logSelection() const;
+  // Clicks the console's Clear button, which empties the log; the count of printed characters that makes the log
+  // start afresh goes on.
+  void clear() const;
+  // When the next Enter from another thread or process reaches the input line, the console's window thread
+  // sleeps ms, as a game busy with its frame, and then takes the line as usual. Once only.
+  void stallAtNextEnter(unsigned ms) const;
 
   // Every command received so far, in order, with its time and exactly as it arrived.
   std::vector<ReceivedCommand> received() const;
