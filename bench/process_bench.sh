@@ -12,11 +12,17 @@
 #              shown and then started minimised (both against the round's floor); the console quiet; no
 #              console; kill lines once a second, where bench-driver.exe also times each kill to its reply (the
 #              replies taken in order, oldest kill first, so that a wait in a reply queue counts).
-#   Counting   at 20 chat lines a second, a kill print every 2.5 s for --count-seconds, in three patterns: a kill
-#              alone in its print; a kill and another line in one print; two kills in one print. The stand-in's
-#              server has flood protection. Per build: kill lines printed, counted (the registry's "kills" and
-#              the sum over skarvel.dll's victims, each stored as kills + 1), replies typed ("say" commands in
-#              the transcript) and replies the server accepted.
+#   Counting   at 20 chat lines a second for --count-seconds, against the stand-in's model of the game's server
+#              (flood protection on its clock of 50 ms frames, 0 to 60 ms of network delay each way, seed 1), with
+#              the user's name as the console's player, so that the server echoes each reply as the user's chat.
+#              Patterns: a kill print every 2.5 s, the kill alone in its print, a kill and another line in one
+#              print, two kills in one print; a kill alone every 1.1 s, where replies a second apart would come
+#              too close; every 2.5 s a chat line the user types ("say ...", into the input line as the player
+#              does), then a kill 300 ms later. Per build and pattern: kill lines printed, counted (the registry's
+#              "kills" and the sum over skarvel.dll's victims, each stored as kills + 1), replies typed ("say"
+#              commands in the transcript, the user's own left out) and replies the server accepted; the user's
+#              chat lines typed and accepted; kill to reply for each print (its first kill), as in the kill runs.
+#              A kill print every 2.5 s with one kill and nothing typed by the user is the isolated kill.
 #   Huge line  a console that keeps any length prints one line of 1 MB without a line end, in prints of 64 KB,
 #              then a kill line; per build: whether and when the kill was answered (given up 60 s after the kill
 #              line), and the longest time the program's window left a WM_NULL probe unanswered meanwhile.
@@ -69,10 +75,10 @@ done
 [ -n "$baseline_exe" ] || { echo "$usage" >&2; exit 2; }
 
 # Per round: chat (floor, and each build shown and minimised), quiet, no console, kills: 14 runs. Each run
-# also spends the warm-up and about a second starting and stopping. Counting: six runs, each with a few s for the
+# also spends the warm-up and about a second starting and stopping. Counting: ten runs, each with a few s for the
 # last replies; the huge line: two, at most the give-up each.
 cpu_runs=$((rounds * 14))
-estimate=$(( cpu_runs * (seconds + warmup + 1) + 6 * (count_seconds + warmup + 3) + 2 * (warmup + huge_give_up + 8) + 10 ))
+estimate=$(( cpu_runs * (seconds + warmup + 1) + 10 * (count_seconds + warmup + 9) + 2 * (warmup + huge_give_up + 8) + 10 ))
 echo "process_bench: $rounds rounds of $seconds s per program and condition ($cpu_runs runs), $count_seconds s per" \
   "counting pattern and build; about $(( (estimate + 59) / 60 )) minutes, less when the huge line is answered early"
 
@@ -198,7 +204,10 @@ awk -v n="$(( (warmup + (seconds > count_seconds ? seconds : count_seconds) + 15
     printf "50\t%s: ^2line %05d of the talk about the bridge duel\n", who, i
   } }' >"$chatter"
 
-kill_line="Gorrin Vale^7 was sabered by Exact Name^7"
+user_name="Exact Name"
+kill_line="Gorrin Vale^7 was sabered by $user_name^7"
+# What the user says in the pattern of a kill right after the user's own chat.
+user_say="say gg, nice round"
 
 # The program starts afresh each time it counts: no stored total, no per-victim file.
 forget_kills() {
@@ -248,21 +257,32 @@ run_case() {
   [ -z "$console" ] || stop_program "$console"
 }
 
-# count_pattern <name> <role> <print> <kills in it>: a kill print every 2.5 s under chat, with flood protection.
+# says <transcript or accepted record> program|user <the user's command>: how many "say" commands of the
+# program's, or of the user's, it holds.
+says() {
+  awk -F'\t' -v whose="$2" -v user="$3" 'index($2, "say ") == 1 && (($2 == user) == (whose == "user"))' "$1" | wc -l
+}
+
+# count_pattern <name> <role> <gap ms> <print> <kills in it> [<user's command, typed 300 ms before each print>]:
+# a kill print every gap under chat, against the server model.
 count_pattern() {
-  local name=$1 role=$2 print=$3 kills_per_print=$4
-  local prints=$((count_seconds * 2 / 5))
+  local name=$1 role=$2 gap_ms=$3 print=$4 kills_per_print=$5 user_command=${6:-}
+  local prints=$((count_seconds * 1000 / gap_ms))
   local accepted=$work/accepted-$name-$role.txt typed=$work/transcript-$name-$role.txt
+  local user=()
+  [ -z "$user_command" ] || user=(--user-command "$user_command" --user-lead-ms 300)
   forget_kills
-  start_program standin-console.exe --script "$(windows_path "$chatter")" --flood-protect \
+  start_program standin-console.exe --script "$(windows_path "$chatter")" --name "$user_name" --flood-protect \
     --transcript "$(windows_path "$typed")" --accepted "$(windows_path "$accepted")"
   local console=$started
   wine_run "$run/bench-driver.exe" wait >/dev/null
   start_program "$role/orvanta.exe"
   local pid=$started
   nap "$warmup"
-  wine_run "$run/bench-driver.exe" print --count "$prints" --gap-ms 2500 --spread-ms 10 "$print" >/dev/null
-  # The last replies may wait behind the ones before.
+  wine_run "$run/bench-driver.exe" print --count "$prints" --gap-ms "$gap_ms" --spread-ms 10 "${user[@]}" \
+    --reply "$(windows_path "$typed")" "$print" </dev/null >"$work/count-$name-$role.txt" ||
+    echo "process_bench: bench-driver failed in the pattern $name for the $role" >&2
+  # The replies to a print's further kills may wait behind its first.
   nap 5
   stop_program "$pid"
   stop_program "$console"
@@ -273,8 +293,11 @@ count_pattern() {
   [ ! -f "$run/$role/skarvel.dll" ] ||
     victims=$(tr -d '\r' <"$run/$role/skarvel.dll" | awk -F= '$1 == "kills" { s += $2 - 1 } END { print s + 0 }')
   echo "count $name $role printed $((prints * kills_per_print)) registry ${total:-0} skarvel $victims" \
-    "typed $(awk -F'\t' 'index($2, "say ") == 1' "$typed" | wc -l)" \
-    "accepted $(wc -l <"$accepted")" >>"$raw"
+    "typed $(says "$typed" program "$user_command") accepted $(says "$accepted" program "$user_command")" \
+    "user-typed $(says "$typed" user "$user_command") user-accepted $(says "$accepted" user "$user_command")" >>"$raw"
+  awk -v what="$name $role" \
+    '$1 == "print" { print "latency", what, ($4 == "none") ? "none" : sprintf("%.1f", $4 - $2) }' \
+    "$work/count-$name-$role.txt" >>"$raw"
 }
 
 # huge_line <role>: a 1 MB line without a line end, then a kill, on a console that keeps any length.
@@ -325,12 +348,18 @@ for round in $(seq "$rounds"); do
 done
 
 echo "process_bench: kill counting; $(elapsed)"
-count_pattern alone baseline "$kill_line" 1
-count_pattern alone candidate "$kill_line" 1
-count_pattern kill-then-line candidate "$kill_line\\n^1Mira ^7Sol^7: ^2nice one" 1
-count_pattern kill-then-line baseline "$kill_line\\n^1Mira ^7Sol^7: ^2nice one" 1
-count_pattern two-kills baseline "$kill_line\\n^1Mira ^7Sol^7 was sabered by Exact Name^7" 2
-count_pattern two-kills candidate "$kill_line\\n^1Mira ^7Sol^7 was sabered by Exact Name^7" 2
+# The two builds take turns at going first.
+two_kills="$kill_line\\n^1Mira ^7Sol^7 was sabered by $user_name^7"
+count_pattern alone baseline 2500 "$kill_line" 1
+count_pattern alone candidate 2500 "$kill_line" 1
+count_pattern kill-then-line candidate 2500 "$kill_line\\n^1Mira ^7Sol^7: ^2nice one" 1
+count_pattern kill-then-line baseline 2500 "$kill_line\\n^1Mira ^7Sol^7: ^2nice one" 1
+count_pattern two-kills baseline 2500 "$two_kills" 2
+count_pattern two-kills candidate 2500 "$two_kills" 2
+count_pattern every-1.1s candidate 1100 "$kill_line" 1
+count_pattern every-1.1s baseline 1100 "$kill_line" 1
+count_pattern after-own-chat baseline 2500 "$kill_line" 1 "$user_say"
+count_pattern after-own-chat candidate 2500 "$kill_line" 1 "$user_say"
 
 echo "process_bench: huge line; $(elapsed)"
 huge_line candidate
@@ -374,6 +403,22 @@ results=$work/results.txt
       med = median(list, m)
       return sprintf("%.2f (%.2f-%.2f)", med, list[1], list[m])
     }
+    function timed(key, ms) { printed[key]++; if (ms != "none") delays[key, ++delayed[key]] = ms }
+    # p50 / p99 (nearest rank) of a key'"'"'s kill-to-reply times, and how many prints went unanswered.
+    function delay_figures(key, long,   m, j, list, text) {
+      m = delayed[key] + 0
+      if (!printed[key]) return "-"
+      for (j = 1; j <= m; j++) list[j] = delays[key, j]
+      sort(list, m)
+      if (long) {
+        text = sprintf("answered %d of %d", m, printed[key])
+        if (m) text = text sprintf(", p50 %.1f ms, p99 %.1f ms (min %.1f, max %.1f)", percentile(list, m, 0.5),
+                                   percentile(list, m, 0.99), list[1], list[m])
+        return text
+      }
+      text = m ? sprintf("%.1f / %.1f", percentile(list, m, 0.5), percentile(list, m, 0.99)) : "none"
+      return (m < printed[key]) ? text sprintf(", %d none", printed[key] - m) : text
+    }
     function table(what, title,   i, c) {
       print title
       printf "  %-22s %8s %9s %10s   %-20s %-20s %s\n", "condition", "floor", "baseline", "candidate",
@@ -393,6 +438,11 @@ results=$work/results.txt
     $1 == "cpu" { wall[$2, $3, $4] = $6; prog[$2, $3, $4] = $7; srv[$2, $3, $4] = $8 }
     $1 == "reply" { asked[$2]++; if ($4 == "none") missed[$2]++; else latency[$2, ++answered[$2]] = $4 }
     $1 == "count" { counts[++nc] = $0 }
+    # Kill to reply in the counting patterns, per pattern and build, and the isolated kill'"'"'s, pooled.
+    $1 == "latency" {
+      timed($2 " " $3, $4)
+      if ($2 == "alone" || $2 == "kill-then-line") timed("isolated " $3, $4)
+    }
     $1 == "huge" { huge[++nh] = $0 }
     END {
       printf "CPU, %% of one core: medians over %d rounds of %d s; ratios: the median of the per-round ratios, (lowest-highest)\n", rounds, seconds
@@ -408,11 +458,21 @@ results=$work/results.txt
         if (m) printf ", p50 %.1f ms, p99 %.1f ms (min %.1f, max %.1f)", percentile(list, m, 0.5), percentile(list, m, 0.99), list[1], list[m]
         printf "\n"
       }
-      printf "\nkill counting: chat 20 lines/s, a kill print every 2.5 s for %d s, the server with flood protection\n", count_seconds
-      printf "  %-15s %-9s %7s %8s %7s %6s %8s\n", "pattern", "build", "printed", "registry", "skarvel", "typed", "accepted"
+      printf "\nkill counting: chat 20 lines/s for %d s, the server model (flood protection on frames of 50 ms, 0-60 ms\n", count_seconds
+      print  "of network delay each way, seed 1); a kill print every 2.5 s, every-1.1s a kill every 1.1 s, after-own-chat"
+      print  "the user'"'"'s chat line typed 300 ms before each kill. Kill to reply: of each print'"'"'s first kill"
+      printf "  %-15s %-9s %7s %8s %7s %6s %8s %12s   %s\n", "pattern", "build", "printed", "registry", "skarvel", "typed",
+        "accepted", "user'"'"'s chat", "kill to reply p50 / p99 ms"
       for (i = 1; i <= nc; i++) {
         split(counts[i], f, " ")
-        printf "  %-15s %-9s %7s %8s %7s %6s %8s\n", f[2], f[3], f[5], f[7], f[9], f[11], f[13]
+        user = (f[15] + 0) ? sprintf("%d of %d", f[17], f[15]) : "-"
+        printf "  %-15s %-9s %7s %8s %7s %6s %8s %12s   %s\n", f[2], f[3], f[5], f[7], f[9], f[11], f[13], user,
+          delay_figures(f[2] " " f[3], 0)
+      }
+      print "\nisolated kill to reply: a kill print every 2.5 s, nothing typed by the user (patterns alone and kill-then-line)"
+      for (i = 1; i <= 2; i++) {
+        role = (i == 1) ? "baseline" : "candidate"
+        printf "  %-9s %s\n", role, delay_figures("isolated " role, 1)
       }
       printf "\nhuge line: 1 MB without a line end, then a kill (given up %d s after the kill); WM_NULL probes of the window\n", give_up
       printf "  %-9s %9s %-16s %7s %-26s %11s\n", "build", "printed", "kill answered", "probes", "longest unanswered probe", "program CPU"
@@ -432,7 +492,8 @@ cat "$results"
 {
   echo
   echo "raw: cpu <condition> <role> <round> <place in the round> <wall s> <program CPU s> <wineserver CPU s>;"
-  echo "reply <role> <round> <kill to reply ms | none>; count ...; huge ..."
+  echo "reply <role> <round> <kill to reply ms | none>; count ...; latency <pattern> <role> <kill to reply ms | none>;"
+  echo "huge ..."
   cat "$raw"
 } >>"$results"
 echo "process_bench: summary and raw lines in $results"

@@ -3,18 +3,21 @@
 //
 // bench-driver wait
 //   returns once the console window is there (exit code 1 after 15 s without).
-// bench-driver print --count <n> --gap-ms <ms> [--spread-ms <ms>] [--reply <transcript>] <line>
+// bench-driver print --count <n> --gap-ms <ms> [--spread-ms <ms>] [--reply <transcript>]
+//                    [--user-command <command> --user-lead-ms <ms>] <line>
 //   prints <line> n times through the console's print box, one every gap
 //   milliseconds, the gap lengthened by 0 to spread-1 milliseconds in turn so that
 //   the lines keep no fixed phase against a 10 ms timer, and prints
 //   "print <at>" for each: the performance counter in milliseconds once the line
-//   is in the log. With --reply it watches the stand-in's transcript (which the
-//   console writes as each command arrives) for "say " commands meanwhile and
-//   takes them, in order, as the replies to the lines, oldest unanswered first, so
-//   that a program that holds replies back in a queue is timed with the wait
-//   included; after the last line it waits up to 5 s more for the replies still
-//   due. Each line's output then ends in " reply <at>" (or " reply none"), all of
-//   them printed at the end.
+//   is in the log. With --user-command it first types that command into the
+//   console's input line, as the player does, lead milliseconds before each line.
+//   With --reply it watches the stand-in's transcript (which the
+//   console writes as each command arrives) for "say " commands meanwhile, the
+//   user's command left out, and takes them, in order, as the replies to the
+//   lines, oldest unanswered first, so that a program that holds replies back in
+//   a queue is timed with the wait included; after the last line it waits up to
+//   5 s more for the replies still due. Each line's output then ends in
+//   " reply <at>" (or " reply none"), all of them printed at the end.
 // bench-driver huge-line --bytes <n> --piece-bytes <n> --give-up-ms <ms> --probe-class <class>
 //                         --reply <transcript> <line>
 //   prints one line of n bytes of chat text without a line end, in prints of
@@ -109,14 +112,14 @@ class TranscriptTail {
     }
   }
 
-  // Reads on until a command that begins with `prefix` arrives or the counter
-  // passes the deadline; the counter when it was seen. Spins, so that the time
-  // seen is the time the console wrote it.
-  std::optional<double> awaitCommand(const std::string& prefix, double deadlineMs) {
+  // Reads on until a command that begins with `prefix` and is not `except`
+  // arrives or the counter passes the deadline; the counter when it was seen.
+  // Spins, so that the time seen is the time the console wrote it.
+  std::optional<double> awaitCommand(const std::string& prefix, double deadlineMs, const std::string& except = {}) {
     for (;;) {
       while (std::optional<std::string> line = nextLine()) {
         const std::optional<RecordStart> record = recordStart(*line);
-        if (record && record->command.starts_with(prefix)) return counterMs();
+        if (record && record->command.starts_with(prefix) && record->command != except) return counterMs();
       }
       if (counterMs() >= deadlineMs) return std::nullopt;
       Sleep(0);
@@ -236,7 +239,8 @@ std::string unendedPiece(std::size_t bytes) {
 int usage() {
   std::fprintf(stderr,
                "usage: bench-driver wait\n"
-               "       bench-driver print --count <n> --gap-ms <ms> [--spread-ms <ms>] [--reply <transcript>] <line>\n"
+               "       bench-driver print --count <n> --gap-ms <ms> [--spread-ms <ms>] [--reply <transcript>]\n"
+               "                          [--user-command <command> --user-lead-ms <ms>] <line>\n"
                "       bench-driver huge-line --bytes <n> --piece-bytes <n> --give-up-ms <ms> --probe-class <class>\n"
                "                              --reply <transcript> <line>\n");
   return 2;
@@ -248,6 +252,8 @@ struct Arguments {
   unsigned long gapMs = 0;
   unsigned long spreadMs = 1;
   std::string transcript;
+  std::string userCommand;
+  unsigned long userLeadMs = 0;
   std::string line;
   unsigned long bytes = 0;
   unsigned long pieceBytes = 0;
@@ -269,6 +275,10 @@ bool parse(int argc, char** argv, Arguments& args) {
       args.gapMs = std::strtoul(argv[++i], nullptr, 10);
     } else if (args.mode == "print" && std::strcmp(option, "--spread-ms") == 0 && hasValue) {
       args.spreadMs = std::strtoul(argv[++i], nullptr, 10);
+    } else if (args.mode == "print" && std::strcmp(option, "--user-command") == 0 && hasValue) {
+      args.userCommand = argv[++i];
+    } else if (args.mode == "print" && std::strcmp(option, "--user-lead-ms") == 0 && hasValue) {
+      args.userLeadMs = std::strtoul(argv[++i], nullptr, 10);
     } else if (printsLines && std::strcmp(option, "--reply") == 0 && hasValue) {
       args.transcript = argv[++i];
     } else if (huge && std::strcmp(option, "--bytes") == 0 && hasValue) {
@@ -290,7 +300,8 @@ bool parse(int argc, char** argv, Arguments& args) {
     return args.bytes > 0 && args.pieceBytes > 0 && args.giveUpMs > 0 && !args.probeClass.empty() &&
            !args.transcript.empty() && !args.line.empty();
   }
-  return args.mode == "print" && args.count > 0 && args.spreadMs > 0 && !args.line.empty();
+  return args.mode == "print" && args.count > 0 && args.spreadMs > 0 && !args.line.empty() &&
+         args.userCommand.empty() == (args.userLeadMs == 0) && args.userLeadMs < args.gapMs;
 }
 
 // The transcript from its current end on, or none when there is no such file.
@@ -315,13 +326,19 @@ int print(const ConsoleControls& console, const Arguments& args) {
   // a reply to any of them. With untilAllAnswered it stops as soon as every line printed has its reply.
   const auto takeReplies = [&](double deadlineMs, bool untilAllAnswered) {
     while (!(untilAllAnswered && repliedAt.size() >= printedAt.size())) {
-      const std::optional<double> reply = transcript->awaitCommand("say ", deadlineMs);
+      const std::optional<double> reply = transcript->awaitCommand("say ", deadlineMs, args.userCommand);
       if (!reply) return;
       if (repliedAt.size() < printedAt.size()) repliedAt.push_back(*reply);
     }
   };
-  double due = counterMs();
+  double due = counterMs() + static_cast<double>(args.userLeadMs);
   for (unsigned long i = 0; i < args.count; ++i) {
+    if (!args.userCommand.empty()) {
+      const double typeAt = due - static_cast<double>(args.userLeadMs);
+      if (transcript) takeReplies(typeAt, false);
+      sleepUntil(typeAt);
+      enterLine(console.inputLine, args.userCommand);
+    }
     if (transcript) takeReplies(due, false);
     sleepUntil(due);
     due += static_cast<double>(args.gapMs + (i * 7) % args.spreadMs);
