@@ -11,6 +11,7 @@
 #include <tuple>
 #include <vector>
 
+#include "harness/printed_log.h"
 #include "harness/process.h"
 #include "harness/program_under_test.h"
 #include "harness/scratch_folder.h"
@@ -273,15 +274,14 @@ TEST_F(OptionsTest, KickReplyWhileOpenUsesTheTextTheDialogHolds) {
   const std::string kick = "Rodian received a kick from Exact Name";
   std::vector<std::string> expected;
   const auto kickIsAnswered = [&](const std::string& reply) {
+    const std::string before = console_.log();
     console_.print(kick);
     expected.push_back(reply);
     EXPECT_EQ(console_.commandsBeyond(expected.size() - 1), expected);
-    // The program empties the log after its reply; a line printed before that would go with it.
-    EXPECT_TRUE(waitUntil([&] { return console_.log().find(kick) == std::string::npos; })) << console_.log();
-    // The game shows the reply in chat a moment later. A kick printed before that line would no longer be the
-    // newest one and go unanswered, so the next kick waits for it, unless the emptying took it already.
-    const std::string chat = console_.chatLineOf(reply);
-    waitUntil([&] { return console_.log().find(chat) != std::string::npos; }, 5000);
+    // The program leaves the log as the game printed it: the kick, then the reply's echo and, a moment later,
+    // its chat line.
+    EXPECT_TRUE(waitUntil([&] { return console_.log() == before + shownText(kick) + answerLines(console_, reply); }))
+        << console_.log();
   };
   kickIsAnswered("say Out you go, Rodian!");
   // One more keystroke, and the next reply already uses it.

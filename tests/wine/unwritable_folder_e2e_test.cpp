@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "harness/printed_log.h"
 #include "harness/process.h"
 #include "harness/program_under_test.h"
 #include "harness/scratch_folder.h"
@@ -82,12 +83,14 @@ TEST_F(UnwritableFolderTest, TheCountsGoOnInThePerUserCopyAndTheRepliesShowThem)
   };
   for (std::size_t i = 0; i < kills.size(); ++i) {
     SCOPED_TRACE(kills[i].printed);
+    const std::string before = console.log();
     console.print(kills[i].printed);
     ASSERT_TRUE(console.waitForCommands(i + 1)) << "no reply to the line";
     EXPECT_EQ(console.commands().at(i), kills[i].reply);
-    // The program empties the log of the answered line; the reply's echo and chat line come after it.
+    // The program leaves the log as the game printed it: the line, the reply's echo and chat line after it.
     const std::string typed = console.commands().at(i);
-    ASSERT_TRUE(waitUntil([&] { return console.log() == console.logAfterReply(typed); })) << console.log();
+    const std::string after = before + shownText(kills[i].printed) + answerLines(console, typed);
+    ASSERT_TRUE(waitUntil([&] { return console.log() == after; })) << console.log();
   }
 
   EXPECT_EQ(fileBytes(folder_.perUserCopy("skarvel.dll")).value_or(""), "[Bob]\r\nkills=5\r\n[Ann]\r\nkills=2\r\n");

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "harness/printed_log.h"
 #include "harness/process.h"
 #include "harness/program_under_test.h"
 #include "harness/scratch_folder.h"
@@ -34,6 +35,8 @@ using SteadyClock = std::chrono::steady_clock;
 // The program's name until it learns another one: the default of the setting "name".
 const std::string kDefaultName = "Exact Name";
 const std::string kStatisticsFile = "skarvel.dll";
+// The program's commands go out at least this long after the command before, the user's own included.
+constexpr unsigned long long kSpacingMs = 1150;
 
 class WatcherTest : public ::testing::Test {
  protected:
@@ -65,17 +68,26 @@ class WatcherTest : public ::testing::Test {
 
   std::string statisticsFile() const { return fileBytes(folder_.file(kStatisticsFile)).value_or(""); }
 
-  // The reply has been typed, the log emptied of everything up to the answered line, and the reply's echo and
-  // its chat line, printed after it, have come back; the chat line is the program's current line: the console
-  // is ready for the next line of the game.
-  void expectAnsweredWith(StandinConsole& console, std::size_t commandCount, const std::string& reply) {
+  // The reply has been typed, and the console has printed its echo and, once back from the server, its chat line
+  // after logBefore, all that the game printed until then: the program changed nothing in the log. The chat line
+  // is then the program's current line.
+  void expectAnsweredWith(StandinConsole& console, std::size_t commandCount, const std::string& reply,
+                          const std::string& logBefore) {
     ASSERT_TRUE(console.waitForCommands(commandCount)) << "no reply to the line";
     const std::string typed = console.commands().at(commandCount - 1);
     EXPECT_EQ(typed, reply);
+    EXPECT_TRUE(waitUntil([&] { return console.log() == logBefore + answerLines(console, typed); }))
+        << "the log is not as the game printed it: " << console.log();
     const std::string chat = console.chatLineOf(typed);
-    EXPECT_TRUE(waitUntil([&] { return console.log() == console.logAfterReply(typed); }))
-        << "the log was not emptied of the answered line: " << console.log();
     EXPECT_TRUE(waitUntil([&] { return shown(textId(2)) == chat; })) << shown(textId(2));
+  }
+
+  // Has the game print `printed` and expects the program to answer it with its commandCount-th command.
+  void expectPrintAnsweredWith(StandinConsole& console, const std::string& printed, std::size_t commandCount,
+                               const std::string& reply) {
+    const std::string before = console.log();
+    console.print(printed);
+    expectAnsweredWith(console, commandCount, reply, before + shownText(printed));
   }
 
   ScratchFolder folder_;
@@ -100,8 +112,7 @@ TEST_F(WatcherTest, KillsAndKicksAreAnsweredFromTheTemplatesAndCounted) {
 
   for (std::size_t i = 0; i < kills.size(); ++i) {
     SCOPED_TRACE(kills[i].printed);
-    console.print(kills[i].printed);
-    expectAnsweredWith(console, i + 1, kills[i].reply);
+    expectPrintAnsweredWith(console, kills[i].printed, i + 1, kills[i].reply);
     const std::string total = std::to_string(i + 1);
     EXPECT_EQ(shown(labelId(1)), total);
     EXPECT_EQ(storedText("program", "kills"), total);
@@ -117,8 +128,8 @@ TEST_F(WatcherTest, ATotalStoredAsANumberIsLoadedAndCountedOn) {
   startProgram();
   EXPECT_EQ(shown(labelId(1)), "57");
 
-  console.print("Bob^7 was sabered by Exact Name^7");
-  expectAnsweredWith(console, 1, "say ^3Bob^1,You are the ^558^1 person i have killed.");
+  expectPrintAnsweredWith(console, "Bob^7 was sabered by Exact Name^7", 1,
+                          "say ^3Bob^1,You are the ^558^1 person i have killed.");
   EXPECT_EQ(shown(labelId(1)), "58");
   const std::optional<StoredValue> stored = storedSetting("program", "kills");
   ASSERT_TRUE(stored.has_value());
@@ -131,13 +142,15 @@ TEST_F(WatcherTest, TheNameEchoTakesTheNameOverAndLaterLinesAreMatchedByIt) {
   startProgram();
   ASSERT_EQ(shown(textId(3)), kDefaultName);
 
+  const std::string before = console.log();
   console.type("name");
-  expectAnsweredWith(console, 2, "say ^5Tavik Rhee ^1has signed in.");
+  expectAnsweredWith(console, 2, "say ^5Tavik Rhee ^1has signed in.",
+                     before + "]name\r\n\"name\" is:\"Tavik Rhee\" default:\"Padawan\"\r\n");
   EXPECT_EQ(shown(textId(3)), "Tavik Rhee");
   EXPECT_EQ(storedText("program", "name"), "Tavik Rhee");
 
-  console.print("Bob^7 was sabered by Tavik Rhee^7");
-  expectAnsweredWith(console, 3, "say ^3Bob^1,You are the ^51^1 person i have killed.");
+  expectPrintAnsweredWith(console, "Bob^7 was sabered by Tavik Rhee^7", 3,
+                          "say ^3Bob^1,You are the ^51^1 person i have killed.");
 }
 
 // The program reads the log only when Timer1 ticks, so when a kill is answered tells when the timer ticked.
@@ -160,12 +173,9 @@ TEST_F(WatcherTest, ARefreshIntervalTypedIntoItsBoxReArmsTheRunningTimer) {
   console.print("Bob^7 was sabered by Exact Name^7");
   EXPECT_FALSE(console.waitForCommands(1, 3000)) << "answered at once: the timer kept its old interval";
   ASSERT_TRUE(console.waitForCommands(1, kLongestMs + kPatientMs)) << "never answered";
-  // The next kill must come after the chat line of this reply, or it would not be the newest line.
-  const std::string firstReply = console.commands().at(0);
-  ASSERT_TRUE(waitUntil([&] { return console.log() == console.logAfterReply(firstReply); })) << console.log();
 
   // Back to a short interval: the next tick comes at once, not when the long wait since the tick that answered
-  // Bob runs out. The reply keeps its second's distance from the one before; the bound leaves eight more.
+  // Bob runs out. The reply keeps its spacing after the one before; the bound leaves more than seven seconds.
   ASSERT_NO_FATAL_FAILURE(typeInterval("50"));
   console.print("Ann^7 was sabered by Exact Name^7");
   ASSERT_TRUE(console.waitForCommands(2, kLongestMs + kPatientMs)) << "never answered";
@@ -240,7 +250,9 @@ TEST_P(DelayedReplyTest, AnswersNoSoonerThanASecondAfterTheLineAppeared) {
   EXPECT_EQ(received[0].text, echo);
   for (std::size_t i = 1; i < received.size(); ++i) {
     ASSERT_TRUE(received[i - 1].ms && received[i].ms);
-    EXPECT_GE(*received[i].ms, *received[i - 1].ms + 1000) << "answered too soon";
+    // A second after its line, and the program's spacing after the command before: the user's echo command,
+    // then the first reply.
+    EXPECT_GE(*received[i].ms, *received[i - 1].ms + kSpacingMs) << "answered too soon";
     const std::string& reply = received[i].text;
     if (GetParam().endsWithTime) {
       ASSERT_EQ(reply.substr(0, GetParam().reply.size()), GetParam().reply);
@@ -251,8 +263,8 @@ TEST_P(DelayedReplyTest, AnswersNoSoonerThanASecondAfterTheLineAppeared) {
       EXPECT_EQ(reply, GetParam().reply);
     }
   }
-  // Both lines were examined before the first reply, and are gone from the log.
-  EXPECT_EQ(console.log().find(StandinConsole::echoLineOf(echo)), std::string::npos) << console.log();
+  // The echo command printed the line, and the log stays as printed.
+  EXPECT_TRUE(logIsAsPrinted(console, {kWatchingLine, shownLines(GetParam().echoed).front()}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -284,16 +296,16 @@ TEST_F(WatcherTest, AKillWhoseReplyWaitsWhenTheConsoleClosesIsStillCounted) {
 TEST_F(WatcherTest, AConsoleClosedAndStartedAgainIsFoundAgain) {
   StandinConsole& first = startConsole();
   startProgram();
-  first.print("Bob^7 was sabered by Exact Name^7");
-  expectAnsweredWith(first, 1, "say ^3Bob^1,You are the ^51^1 person i have killed.");
+  expectPrintAnsweredWith(first, "Bob^7 was sabered by Exact Name^7", 1,
+                          "say ^3Bob^1,You are the ^51^1 person i have killed.");
 
   first.type("quit");
   ASSERT_TRUE(first.process().waitForExit(kPatientMs).has_value()) << "the console did not quit";
   ASSERT_TRUE(waitUntil([&] { return shown(textId(1)).empty(); }));
 
   StandinConsole& second = startConsole();
-  second.print("Gorrin Vale^7 was sabered by Exact Name^7");
-  expectAnsweredWith(second, 1, "say ^3Gorrin Vale^1,You are the ^52^1 person i have killed.");
+  expectPrintAnsweredWith(second, "Gorrin Vale^7 was sabered by Exact Name^7", 1,
+                          "say ^3Gorrin Vale^1,You are the ^52^1 person i have killed.");
   EXPECT_EQ(storedText("program", "kills"), "2");
   EXPECT_EQ(consoles_.front().commands(),
             (std::vector<std::string>{"say ^3Bob^1,You are the ^51^1 person i have killed.", "quit"}));
@@ -323,8 +335,9 @@ TEST_F(WatcherTest, WhileTheConsoleHangsTheWindowKeepsAnsweringAndAfterwardsKill
   EXPECT_LT(probed.count(), std::chrono::milliseconds(kHang).count())
       << "the window answered only once the console woke up";
 
-  console.print("Bob^7 was sabered by Exact Name^7");  // waits until the console is awake
-  expectAnsweredWith(console, 2, "say ^3Bob^1,You are the ^51^1 person i have killed.");
+  // Reading the log and printing into it both wait until the console is awake.
+  expectPrintAnsweredWith(console, "Bob^7 was sabered by Exact Name^7", 2,
+                          "say ^3Bob^1,You are the ^51^1 person i have killed.");
 }
 
 // Another program's console of the same class, or a game printing a very long line, need not start its log
@@ -364,8 +377,7 @@ class CraftedLineTest : public WatcherTest, public ::testing::WithParamInterface
 TEST_P(CraftedLineTest, IsAnsweredWithOneChatLineOnly) {
   StandinConsole& console = startConsole();
   startProgram();
-  console.print(GetParam().printed);
-  expectAnsweredWith(console, 1, GetParam().reply);
+  expectPrintAnsweredWith(console, GetParam().printed, 1, GetParam().reply);
   EXPECT_EQ(console.commands(), std::vector<std::string>{GetParam().reply});
   EXPECT_TRUE(console.process().running());
   EXPECT_TRUE(IsWindow(console.window()));

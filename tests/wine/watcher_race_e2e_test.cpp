@@ -1,19 +1,24 @@
-// The log watcher of the real orvanta.exe against a console that does not wait for it: kill lines printed in
-// bursts, lines that arrive while a reply waits, another player's chat slipping in between the program's own
-// messages, and a server that ignores a command within a second of the one before. Every kill line must be
-// counted and answered once, no more, and the counts kept must agree with the lines printed.
+// The log watcher of the real orvanta.exe against a console and a server as the game's really are: kill lines
+// printed in bursts and among chat, the user's own commands, a console that stalls at the program's Enter, a log
+// that begins afresh or that the user selected a line in, another player's chat slipping in between the program's
+// own messages, a per-victim file that another program holds, and a server whose clock moves in frames behind a
+// network's delay and that ignores a command within a second of the one before. Every kill must be counted once,
+// every reply typed must be one the server takes, and the console's log must stay exactly as the game printed it.
 
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
+#include "harness/printed_log.h"
 #include "harness/process.h"
 #include "harness/program_under_test.h"
 #include "harness/scratch_folder.h"
@@ -29,10 +34,22 @@ using namespace harness;
 using namespace test_support;
 
 const std::string kName = "Exact Name";
-// The server's flood protection: a command within this of the one before is ignored.
-constexpr unsigned long long kFloodMs = 1000;
+const std::string kCountsFile = "skarvel.dll";
+// The program's commands go out at least this long after the command before, the user's own included.
+constexpr unsigned long long kSpacingMs = 1150;
+// A reply not typed within this of its line is dropped; its kill stays counted.
+constexpr DWORD kReplyLifetimeMs = 10000;
+// Long enough after the last reply expected for one too many to show.
+constexpr DWORD kSettleMs = 1500;
 
 std::string killLine(const std::string& victim) { return victim + "^7 was sabered by " + kName + "^7"; }
+
+// The kills in one print, as the game prints a burst of them.
+std::string killLines(const std::vector<std::string>& victims) {
+  std::string lines;
+  for (const std::string& victim : victims) lines += (lines.empty() ? "" : "\\n") + killLine(victim);
+  return lines;
+}
 
 std::string killReply(const std::string& victim, std::size_t total) {
   return "say ^3" + victim + "^1,You are the ^5" + std::to_string(total) + "^1 person i have killed.";
@@ -55,6 +72,22 @@ std::map<std::string, std::string> victimCounts(const std::string& fileText) {
   return counts;
 }
 
+// What the game, its player or another program does, afterMs after the step before.
+struct Step {
+  enum class Kind { Print, Type, StallAtNextEnter, HoldCountsFile, ReleaseCountsFile };
+  Kind kind;
+  DWORD afterMs = 0;
+  std::string text = {};  // Print: the lines, joined by the console's "\n" escape; Type: the user's command
+  unsigned stallMs = 0;    // StallAtNextEnter
+};
+
+Step printed(DWORD afterMs, std::string lines) { return {Step::Kind::Print, afterMs, std::move(lines)}; }
+Step typedByUser(DWORD afterMs, std::string command) { return {Step::Kind::Type, afterMs, std::move(command)}; }
+Step stallAtNextEnter(unsigned ms) { return {Step::Kind::StallAtNextEnter, 0, "", ms}; }
+// Another program (a virus scanner, a backup tool) opens the per-victim file with no sharing, and lets it go.
+Step holdCountsFile(DWORD afterMs) { return {Step::Kind::HoldCountsFile, afterMs}; }
+Step releaseCountsFile(DWORD afterMs) { return {Step::Kind::ReleaseCountsFile, afterMs}; }
+
 class RaceTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -63,40 +96,107 @@ class RaceTest : public ::testing::Test {
     folder_ = freshScratchFolder(WithGame::no);
   }
 
-  void start(StandinModes modes) {
+  void TearDown() override { releaseCountsFile(); }
+
+  // countsBefore: the per-victim file of an earlier session, written before the program starts.
+  void start(StandinModes modes, const std::string& countsBefore = "") {
     modes.floodProtect = true;
+    if (!countsBefore.empty()) {
+      HANDLE file = CreateFileA(folder_.file(kCountsFile).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr);
+      ASSERT_NE(file, INVALID_HANDLE_VALUE);
+      DWORD written = 0;
+      WriteFile(file, countsBefore.data(), static_cast<DWORD>(countsBefore.size()), &written, nullptr);
+      CloseHandle(file);
+      ASSERT_EQ(written, countsBefore.size());
+      countsBefore_ = victimCounts(countsBefore);
+    }
     console_ = StandinConsole::start(folder_.path, folder_.file("console transcript.txt"), kName, modes);
     ASSERT_NE(console_.window(), nullptr);
     window_ = startOrvanta(program_, folder_);
     ASSERT_NE(window_, nullptr) << "the main window did not show";
     ASSERT_TRUE(waitUntilWatching(window_, console_));
+    printed_.push_back(kWatchingLine);
   }
 
-  std::vector<ReceivedCommand> replies() const {
-    std::vector<ReceivedCommand> says;
-    for (const ReceivedCommand& command : console_.received()) {
-      if (startsWith(command.text, "say ")) says.push_back(command);
+  void print(const std::string& lines) {
+    console_.print(lines);
+    for (std::string& line : shownLines(lines)) printed_.push_back(std::move(line));
+  }
+
+  void take(const Step& step) {
+    Sleep(step.afterMs);
+    switch (step.kind) {
+      case Step::Kind::Print:
+        print(step.text);
+        break;
+      case Step::Kind::Type:
+        console_.type(step.text);
+        typedByUser_.push_back(step.text);
+        break;
+      case Step::Kind::StallAtNextEnter:
+        console_.stallAtNextEnter(step.stallMs);
+        break;
+      case Step::Kind::HoldCountsFile:
+        // Between two of the program's writes, which open the file only for a moment.
+        ASSERT_TRUE(waitUntil(
+            [&] {
+              countsHeld_ = CreateFileA(folder_.file(kCountsFile).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                                        OPEN_EXISTING, 0, nullptr);
+              return countsHeld_ != INVALID_HANDLE_VALUE;
+            },
+            5000))
+            << "the per-victim file could not be opened alone: " << GetLastError();
+        break;
+      case Step::Kind::ReleaseCountsFile:
+        releaseCountsFile();
+        break;
     }
-    return says;
   }
 
-  // Waits for `count` replies, allowing each its second behind the one before, then a while longer for any
-  // reply too many; gives what arrived.
-  std::vector<ReceivedCommand> repliesSettled(std::size_t count, DWORD settleMs = 2000) const {
-    waitUntil([&] { return replies().size() >= count; }, 2000 + 1500 * static_cast<DWORD>(count));
-    Sleep(settleMs);
-    return replies();
+  void releaseCountsFile() {
+    if (countsHeld_ != INVALID_HANDLE_VALUE) CloseHandle(countsHeld_);
+    countsHeld_ = INVALID_HANDLE_VALUE;
   }
 
-  // The replies the kills expected and `others` more, each at least the flood wait after the one before and
-  // each accepted by the server; the total and the per-victim file count exactly the victims, in order.
-  void expectEachKillAnsweredAndCountedOnce(const std::vector<std::string>& victims,
-                                            const std::vector<std::string>& otherReplyPrefixes = {}) {
-    const std::vector<ReceivedCommand> got = repliesSettled(victims.size() + otherReplyPrefixes.size());
+  // Every command received, and whether the program typed it: the user's are the ones the test typed.
+  std::vector<std::pair<ReceivedCommand, bool>> receivedByWhom() const {
+    std::vector<std::string> usersLeft = typedByUser_;
+    std::vector<std::pair<ReceivedCommand, bool>> received;
+    for (ReceivedCommand& command : console_.received()) {
+      const auto users = std::find(usersLeft.begin(), usersLeft.end(), command.text);
+      const bool byProgram = users == usersLeft.end();
+      if (!byProgram) usersLeft.erase(users);
+      received.emplace_back(std::move(command), byProgram);
+    }
+    return received;
+  }
+
+  std::vector<std::string> replies() const {
+    std::vector<std::string> texts;
+    for (const auto& [command, byProgram] : receivedByWhom()) {
+      if (byProgram) texts.push_back(command.text);
+    }
+    return texts;
+  }
+
+  // Waits for `count` replies, allowing each its spacing behind the one before, then a while longer for any
+  // reply too many.
+  void waitForReplies(std::size_t count) const {
+    waitUntil([&] { return replies().size() >= count; }, 5000 + static_cast<DWORD>(kSpacingMs * count));
+    Sleep(kSettleMs);
+  }
+
+  // The replies to the victims' kills (only the first ones when allAnswered is false: the rest outlived their
+  // lifetime) and to the other lines, in order; each reply typed its spacing after the command before it, every
+  // "say" received taken by the server; the total and the per-victim file count each kill once, on top of the
+  // counts from before, and the per-user copy is never made: the folder takes writes.
+  void expectEachKillCountedOnceAndEveryReplyTaken(const std::vector<std::string>& victims,
+                                                   const std::vector<std::string>& otherReplyPrefixes = {},
+                                                   bool allAnswered = true) {
     std::vector<std::string> killReplies;
     std::vector<std::string> otherReplies;
-    for (const ReceivedCommand& reply : got) {
-      (startsWith(reply.text, "say ^3") ? killReplies : otherReplies).push_back(reply.text);
+    for (const std::string& reply : replies()) {
+      (startsWith(reply, "say ^3") ? killReplies : otherReplies).push_back(reply);
     }
     std::vector<std::string> expected;
     std::map<std::string, int> killsOf;
@@ -104,101 +204,244 @@ class RaceTest : public ::testing::Test {
       expected.push_back(killReply(victim, expected.size() + 1));
       ++killsOf[victim];
     }
-    EXPECT_EQ(killReplies, expected);
-    ASSERT_EQ(otherReplies.size(), otherReplyPrefixes.size()) << ::testing::PrintToString(otherReplies);
-    for (std::size_t i = 0; i < otherReplies.size(); ++i) EXPECT_TRUE(startsWith(otherReplies[i], otherReplyPrefixes[i]));
-
-    for (std::size_t i = 1; i < got.size(); ++i) {
-      ASSERT_TRUE(got[i].ms && got[i - 1].ms);
-      EXPECT_GE(*got[i].ms, *got[i - 1].ms + kFloodMs) << "too soon after the reply before: " << got[i].text;
+    if (allAnswered) {
+      EXPECT_EQ(killReplies, expected);
+    } else {
+      EXPECT_FALSE(killReplies.empty()) << "no kill answered";
+      ASSERT_LE(killReplies.size(), expected.size()) << ::testing::PrintToString(killReplies);
+      expected.resize(killReplies.size());
+      EXPECT_EQ(killReplies, expected) << "the replies typed must be the first ones, in order";
     }
-    EXPECT_EQ(console_.accepted().size(), got.size()) << "replies the server ignored";
+    ASSERT_EQ(otherReplies.size(), otherReplyPrefixes.size()) << ::testing::PrintToString(otherReplies);
+    for (std::size_t i = 0; i < otherReplies.size(); ++i) {
+      EXPECT_TRUE(startsWith(otherReplies[i], otherReplyPrefixes[i])) << otherReplies[i];
+    }
 
-    EXPECT_EQ(storedText("program", "kills"), std::to_string(victims.size()));
+    const std::vector<std::pair<ReceivedCommand, bool>> received = receivedByWhom();
+    std::vector<std::string> says;
+    for (std::size_t i = 0; i < received.size(); ++i) {
+      const auto& [command, byProgram] = received[i];
+      if (startsWith(command.text, "say ")) says.push_back(command.text);
+      if (!byProgram || i == 0) continue;
+      ASSERT_TRUE(command.ms && received[i - 1].first.ms);
+      EXPECT_GE(*command.ms, *received[i - 1].first.ms + kSpacingMs)
+          << "too soon after " << received[i - 1].first.text << ": " << command.text;
+    }
+    std::vector<std::string> taken;
+    for (const ReceivedCommand& say : console_.accepted()) taken.push_back(say.text);
+    EXPECT_EQ(taken, says) << "the server ignored some";
+
+    const std::string total = std::to_string(victims.size());
+    EXPECT_TRUE(waitUntil([&] { return storedText("program", "kills") == total; }, 5000))
+        << storedText("program", "kills");
     std::map<std::string, std::string> expectedCounts;
-    for (const auto& [victim, kills] : killsOf) expectedCounts[victim] = std::to_string(kills + 1);
-    EXPECT_EQ(victimCounts(fileBytes(folder_.file("skarvel.dll")).value_or("")), expectedCounts);
+    for (const auto& [victim, count] : countsBefore_) expectedCounts[victim] = count;
+    for (const auto& [victim, kills] : killsOf) {
+      const auto before = countsBefore_.find(victim);
+      expectedCounts[victim] = std::to_string((before == countsBefore_.end() ? 1 : std::stoi(before->second)) + kills);
+    }
+    const auto fileCounts = [&] { return victimCounts(fileBytes(folder_.file(kCountsFile)).value_or("")); };
+    EXPECT_TRUE(waitUntil([&] { return fileCounts() == expectedCounts; }, 5000))
+        << ::testing::PrintToString(fileCounts());
+    EXPECT_FALSE(fileBytes(folder_.perUserCopy(kCountsFile)).has_value()) << "the per-user copy was started";
   }
 
   ScratchFolder folder_;
   StandinConsole console_;
   Process program_;
   HWND window_ = nullptr;
+  std::vector<std::string> printed_;  // every line printed so far, as the log shows it
+  std::vector<std::string> typedByUser_;
+  std::map<std::string, std::string> countsBefore_;
+  HANDLE countsHeld_ = INVALID_HANDLE_VALUE;
 };
 
-// What the game prints, one entry per print: its lines joined by the console's line-break escape.
-struct Print {
-  DWORD afterMs;  // after the print before
-  std::string lines;
-};
-
-struct Burst {
+// What the game and its player do, and what the program must make of it.
+struct Pattern {
   const char* name;
-  std::vector<Print> prints;
-  std::vector<std::string> victims;
-  std::vector<std::string> otherReplyPrefixes;
+  std::vector<Step> steps;
+  std::vector<std::string> victims;  // in the order killed
+  std::vector<std::string> otherReplyPrefixes = {};
+  bool allAnswered = true;        // false: more kills at once than replies fit into a reply's lifetime
+  std::string countsBefore = {};  // the per-victim file before the program starts; empty: none
+  bool alsoRacing = false;        // run again with another player's chat between the program's messages
 };
 
-void PrintTo(const Burst& burst, std::ostream* out) { *out << burst.name; }
+void PrintTo(const Pattern& pattern, std::ostream* out) { *out << pattern.name; }
 
-const std::vector<Burst> kBursts = {
-    {"KillsInPrintsOfTheirOwn",
-     {{0, killLine("Bob")}, {1200, killLine("Gorrin Vale")}, {1200, killLine("^1Mira ^7Sol")}},
-     {"Bob", "Gorrin Vale", "Mira Sol"},
-     {}},
-    {"TwoKillsInOnePrint", {{0, killLine("Bob") + "\\n" + killLine("Gorrin Vale")}}, {"Bob", "Gorrin Vale"}, {}},
-    {"AKillAndAnotherLineInOnePrint", {{0, killLine("Bob") + "\\nGorrin Vale^7: ^2nice one"}}, {"Bob"}, {}},
-    {"AKillWhileATimeRequestWaits",
-     {{0, kName + "^7: ^2!time"}, {300, killLine("Bob")}},
-     {"Bob"},
-     {"say ^5It is currently "}},
+const std::vector<std::string> kFiveVictims = {"Bob", "Gorrin Vale", "Mira Sol", "Kwasi", "Tavik Rhee"};
+// With the same victim twice in a row: two identical lines are two kills.
+const std::vector<std::string> kTwelveVictims = {"Bob",        "Bob",         "Gorrin Vale", "Mira Sol",
+                                                 "Kwasi",      "Bob",         "Tavik Rhee",  "Gorrin Vale",
+                                                 "Kwasi",      "Mira Sol",    "Bob",         "Tavik Rhee"};
+
+const std::vector<Pattern> kPatterns = {
+    {.name = "KillsInPrintsOfTheirOwn",
+     .steps = {printed(0, killLine("Bob")), printed(1200, killLine("Gorrin Vale")),
+               printed(1200, killLine("^1Mira ^7Sol"))},
+     .victims = {"Bob", "Gorrin Vale", "Mira Sol"},
+     .alsoRacing = true},
+    {.name = "TwoKillsInOnePrint",
+     .steps = {printed(0, killLines({"Bob", "Gorrin Vale"}))},
+     .victims = {"Bob", "Gorrin Vale"},
+     .alsoRacing = true},
+    {.name = "FiveKillsInOnePrint", .steps = {printed(0, killLines(kFiveVictims))}, .victims = kFiveVictims,
+     .alsoRacing = true},
+    // 12 replies 1.15 s apart take longer than a reply lives: the last ones are dropped, the kills all counted.
+    {.name = "TwelveKillsInOnePrint",
+     .steps = {printed(0, killLines(kTwelveVictims))},
+     .victims = kTwelveVictims,
+     .allAnswered = false},
+    {.name = "AKillAndAnotherLineInOnePrint",
+     .steps = {printed(0, killLine("Bob") + "\\nGorrin Vale^7: ^2nice one")},
+     .victims = {"Bob"},
+     .alsoRacing = true},
+    // Other players' chat that reads like a kill is none; a victim named with "was" in it is cut at the last one.
+    {.name = "KillsInSuccessivePrintsAmongChat",
+     .steps = {printed(0, "Mira^7: ^2gg all"),
+               printed(100, killLine("Bob") + "\\nKyle^7: ^2I was sabered by " + kName + " lol"),
+               printed(250, "Kyle^7: ^2lol by " + kName + "\\n" + killLine("Kwasi")),
+               printed(400, "Mira^7: ^2who is next?"), printed(150, killLine("Bob was here") + "\\nMira^7: ^2nice")},
+     .victims = {"Bob", "Kwasi", "Bob was here"},
+     .alsoRacing = true},
+    {.name = "AKillWhileATimeRequestWaits",
+     .steps = {printed(0, kName + "^7: ^2!time"), printed(300, killLine("Bob"))},
+     .victims = {"Bob"},
+     .otherReplyPrefixes = {"say ^5It is currently "},
+     .alsoRacing = true},
+    // The user's chat and console commands reach the server as the program's replies do.
+    {.name = "AKillAfterTheUsersOwnChatLine",
+     .steps = {typedByUser(0, "say hello all"), printed(300, killLine("Bob"))},
+     .victims = {"Bob"}},
+    {.name = "AKillAfterAConsoleCommandTheUserTyped",
+     .steps = {typedByUser(0, "g_gravity 800"), printed(300, killLine("Bob"))},
+     .victims = {"Bob"}},
+    // The program gives up waiting for its Enter long before the console takes it.
+    {.name = "AKillQueuedBehindAnEnterTheConsoleStallsAt",
+     .steps = {stallAtNextEnter(2000), printed(0, killLines({"Bob", "Gorrin Vale"}))},
+     .victims = {"Bob", "Gorrin Vale"}},
+    // Bob's earlier count must go on, not start again at 1, though the file can't be read while it is held.
+    {.name = "TwoKillsWhileAnotherProgramHoldsTheCountsFile",
+     .steps = {holdCountsFile(0), printed(500, killLine("Bob")), printed(1000, killLine("Gorrin Vale")),
+               releaseCountsFile(1500)},
+     .victims = {"Bob", "Gorrin Vale"},
+     .countsBefore = "[Bob]\r\nkills=3\r\n"},
 };
 
-class BurstTest : public RaceTest, public ::testing::WithParamInterface<std::tuple<Burst, bool>> {};
-
-TEST_P(BurstTest, EveryKillLineIsAnsweredAndCountedOnce) {
-  const auto& [burst, race] = GetParam();
-  start({.race = race});
-  for (const Print& print : burst.prints) {
-    Sleep(print.afterMs);
-    console_.print(print.lines);
+std::vector<std::tuple<Pattern, bool>> patternRuns() {
+  std::vector<std::tuple<Pattern, bool>> runs;
+  for (const Pattern& pattern : kPatterns) {
+    runs.emplace_back(pattern, false);
+    if (pattern.alsoRacing) runs.emplace_back(pattern, true);
   }
-  expectEachKillAnsweredAndCountedOnce(burst.victims, burst.otherReplyPrefixes);
+  return runs;
 }
 
-INSTANTIATE_TEST_SUITE_P(Prints, BurstTest, ::testing::Combine(::testing::ValuesIn(kBursts), ::testing::Bool()),
-                         [](const ::testing::TestParamInfo<std::tuple<Burst, bool>>& info) {
+class PatternTest : public RaceTest, public ::testing::WithParamInterface<std::tuple<Pattern, bool>> {};
+
+TEST_P(PatternTest, EveryKillIsCountedOnceEveryReplyTakenAndTheLogLeftAsPrinted) {
+  const auto& [pattern, racing] = GetParam();
+  ASSERT_NO_FATAL_FAILURE(start({.race = racing}, pattern.countsBefore));
+  for (const Step& step : pattern.steps) ASSERT_NO_FATAL_FAILURE(take(step));
+  if (pattern.allAnswered) {
+    waitForReplies(pattern.victims.size() + pattern.otherReplyPrefixes.size());
+  } else {
+    Sleep(kReplyLifetimeMs + kSettleMs);
+  }
+  expectEachKillCountedOnceAndEveryReplyTaken(pattern.victims, pattern.otherReplyPrefixes, pattern.allAnswered);
+  EXPECT_TRUE(logIsAsPrinted(console_, printed_));
+}
+
+INSTANTIATE_TEST_SUITE_P(Patterns, PatternTest, ::testing::ValuesIn(patternRuns()),
+                         [](const ::testing::TestParamInfo<std::tuple<Pattern, bool>>& info) {
                            return std::string(std::get<0>(info.param).name) +
                                   (std::get<1>(info.param) ? "_Racing" : "");
                          });
 
-using RepeatTest = RaceTest;
+// The log begins afresh with the print that passes its limit, which replaces all of it: here the print right
+// after a reply, with a kill as its first line, whether the reply's chat line comes back before it or after.
+TEST_F(RaceTest, AKillAtTheFrontOfALogBegunAfreshRightAfterAReplyIsCountedAndAnswered) {
+  ASSERT_NO_FATAL_FAILURE(start({}));
+  const std::string first = killLine("Bob");
+  const std::string firstReply = killReply("Bob", 1);
+  const std::string next = killLine("Gorrin Vale") + "\\nGorrin Vale^7: ^2a lucky swing, nothing more";
+  // Room after the reply's echo for its chat line, but not for the next print, whichever of them comes first.
+  const std::size_t room = console_.chatLineOf(firstReply).size() + 2 + 8;
+  ASSERT_LT(room, shownText(next).size());
+  // Nothing has been removed from the log, nor has it begun afresh: it holds all that was printed.
+  const std::size_t printedSoFar = console_.log().size();
+  const std::size_t fill = kGameLogLimit - room - shownText(first).size() -
+                           (StandinConsole::echoLineOf(firstReply).size() + 2) - printedSoFar;
+  // Lines of up to 100 characters (CR LF included), 30 a print; none shorter than 10.
+  for (std::size_t left = fill; left > 0;) {
+    std::string lines;
+    for (int line = 0; line < 30 && left > 0; ++line) {
+      const std::size_t length = left <= 100 ? left : std::min<std::size_t>(100, left - 10);
+      lines += (lines.empty() ? "" : "\\n") + std::string(length - 2, '.');
+      left -= length;
+    }
+    print(lines);
+  }
+  ASSERT_EQ(console_.log().size(), printedSoFar + fill);
 
-// The same line twice is two kills once the first has been answered and is gone from the log.
-TEST_F(RepeatTest, TheSameKillPrintedAgainCountsAgain) {
-  start({});
-  console_.print(killLine("Bob"));
+  print(first);
+  ASSERT_TRUE(console_.waitForCommands(1, 5000)) << "no reply to the first kill";
+  // The console echoes the reply on the Enter, before it handles the print.
+  print(next);
+  ASSERT_TRUE(console_.log().starts_with(shownText(next))) << "the log did not begin afresh: " << console_.log();
+
+  waitForReplies(2);
+  expectEachKillCountedOnceAndEveryReplyTaken({"Bob", "Gorrin Vale"});
+  EXPECT_TRUE(logIsAsPrinted(console_, printed_));
+}
+
+// The user drags over a line in the middle of the console's log; the game's next print replaces it, and the
+// prints after it follow it there, before the lines below.
+TEST_F(RaceTest, KillsPrintedOverALineTheUserSelectedInTheMiddleAreCountedAndAnswered) {
+  ASSERT_NO_FATAL_FAILURE(start({}));
+  print("Kyle^7: ^2first\\nKyle^7: ^2second\\nKyle^7: ^2third");
+  const std::string before = console_.log();
+  const std::string selected = "Kyle: second\r\n";
+  const std::size_t at = before.find(selected);
+  ASSERT_NE(at, std::string::npos) << before;
+  console_.selectInLog(static_cast<int>(at), static_cast<int>(at + selected.size()));
+
+  const std::string bobAnswered = shownText(killLine("Bob")) + answerLines(console_, killReply("Bob", 1));
+  const std::string annAnswered = shownText(killLine("Ann")) + answerLines(console_, killReply("Ann", 2));
+  print(killLine("Bob"));
+  // The next kill after the reply's chat line, so that where each line lands is known.
+  ASSERT_TRUE(waitUntil([&] { return console_.log().find(bobAnswered) != std::string::npos; }, 5000))
+      << console_.log();
+  print(killLine("Ann"));
+  waitForReplies(2);
+  expectEachKillCountedOnceAndEveryReplyTaken({"Bob", "Ann"});
+  const std::string expected = before.substr(0, at) + bobAnswered + annAnswered + "Kyle: third\r\n";
+  EXPECT_TRUE(waitUntil([&] { return console_.log() == expected; }, 5000)) << console_.log();
+}
+
+// The same line again is another kill, though the first is still in the log.
+TEST_F(RaceTest, TheSameKillPrintedAgainCountsAgain) {
+  ASSERT_NO_FATAL_FAILURE(start({}));
+  print(killLine("Bob"));
   ASSERT_TRUE(waitUntil([&] { return !replies().empty(); }, 5000)) << "no reply to the first kill";
-  ASSERT_TRUE(waitUntil([&] { return console_.log().find("was sabered") == std::string::npos; }, 5000))
-      << "the answered kill stayed in the log: " << console_.log();
-  Sleep(1000);
-  console_.print(killLine("Bob"));
-  expectEachKillAnsweredAndCountedOnce({"Bob", "Bob"});
+  print(killLine("Bob"));
+  waitForReplies(2);
+  expectEachKillCountedOnceAndEveryReplyTaken({"Bob", "Bob"});
+  EXPECT_TRUE(logIsAsPrinted(console_, printed_));
 }
 
 // The console echoes what the program typed, and the server sends its chat back: with a template that names the
 // user after "by ", both lines read like a kill, and neither is one.
-TEST_F(RepeatTest, TheEchoesOfAReplyThatReadsLikeAKillAreNoKill) {
+TEST_F(RaceTest, TheEchoesOfAReplyThatReadsLikeAKillAreNoKill) {
   storeSetting("messages", "sabermsg", "%n was beaten by " + kName);
-  start({});
-  console_.print(killLine("Bob"));
-  const std::vector<ReceivedCommand> got = repliesSettled(1, 3000);
-  std::vector<std::string> texts;
-  for (const ReceivedCommand& reply : got) texts.push_back(reply.text);
-  EXPECT_EQ(texts, std::vector<std::string>{"say Bob was beaten by " + kName});
+  ASSERT_NO_FATAL_FAILURE(start({}));
+  print(killLine("Bob"));
+  waitForReplies(1);
+  EXPECT_EQ(replies(), std::vector<std::string>{"say Bob was beaten by " + kName});
   EXPECT_EQ(storedText("program", "kills"), "1");
-  EXPECT_EQ(victimCounts(fileBytes(folder_.file("skarvel.dll")).value_or("")),
+  EXPECT_EQ(victimCounts(fileBytes(folder_.file(kCountsFile)).value_or("")),
             (std::map<std::string, std::string>{{"Bob", "2"}}));
+  EXPECT_TRUE(logIsAsPrinted(console_, printed_));
 }
 
 }  // namespace

@@ -14,9 +14,8 @@ HWND startOrvanta(Process& program, const ScratchFolder& folder, const std::stri
 }
 
 bool waitUntilWatching(HWND program, StandinConsole& console) {
-  const std::string line = "-- the program is watching --";
-  console.print(line);
-  return waitUntil([&] { return textOf(GetDlgItem(program, textId(1))).find(line) != std::string::npos; });
+  console.print(kWatchingLine);
+  return waitUntil([&] { return textOf(GetDlgItem(program, textId(1))).find(kWatchingLine) != std::string::npos; });
 }
 
 int tabUntilFocused(HWND window, HWND target, int maxPresses) {

@@ -17,9 +17,12 @@ inline constexpr const char* kMainWindowCaption = "Vexdal's Orvanta for Academy 
 // nullptr when it doesn't.
 HWND startOrvanta(Process& program, const ScratchFolder& folder, const std::string& arguments = "");
 
-// Prints a line that no rule answers and waits until the program's log box shows it. A console the program
-// sees for the first time has only its newest line taken as news, so a test waits for this before it prints
-// what the program must examine. False when the line did not show.
+// The line waitUntilWatching prints, which no rule answers.
+inline constexpr const char* kWatchingLine = "-- the program is watching --";
+
+// Prints kWatchingLine and waits until the program's log box shows it. A console the program sees for the first
+// time has only its newest line taken as news, so a test waits for this before it prints what the program must
+// examine. False when the line did not show.
 bool waitUntilWatching(HWND program, StandinConsole& console);
 
 // Presses Tab, one key at a time on the control that has the focus in window's thread, until target has the

@@ -143,10 +143,6 @@ std::string StandinConsole::echoLineOf(const std::string& command) {
   return echo;
 }
 
-std::string StandinConsole::logAfterReply(const std::string& sayCommand) const {
-  return echoLineOf(sayCommand) + "\r\n" + chatLineOf(sayCommand) + "\r\n";
-}
-
 std::string StandinConsole::chatLineOf(const std::string& sayCommand) const {
   return player_ + ": " + withoutColourCodes(sayCommand.substr(sayCommand.find(' ') + 1));
 }

@@ -79,9 +79,6 @@ class StandinConsole {
 
   // The console's echo of a command it ran: "]" and the command as the log shows it.
   static std::string echoLineOf(const std::string& command);
-  // What the log holds once the program has answered a line with sayCommand and
-  // removed what it had read: the command's echo and its chat line.
-  std::string logAfterReply(const std::string& sayCommand) const;
   // The line the console prints when the chat of a "say <text>" command comes back from the server.
   std::string chatLineOf(const std::string& sayCommand) const;
 
