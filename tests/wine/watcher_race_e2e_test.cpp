@@ -444,5 +444,18 @@ TEST_F(RaceTest, TheEchoesOfAReplyThatReadsLikeAKillAreNoKill) {
   EXPECT_TRUE(logIsAsPrinted(console_, printed_));
 }
 
+// The server sends back only the first 150 characters of a chat text. The echo of a longer reply is still the
+// program's own: one that begins like the user's "!time" request is no request.
+TEST_F(RaceTest, TheChatOfALongReplyCutByTheServerIsStillTheProgramsOwn) {
+  storeSetting("messages", "sabermsg", "!time for %n: " + std::string(180, 'x'));
+  ASSERT_NO_FATAL_FAILURE(start({}));
+  print(killLine("Bob"));
+  waitForReplies(1);
+  Sleep(static_cast<DWORD>(kSpacingMs));  // time enough for a time reply to the echo
+  EXPECT_EQ(replies(), std::vector<std::string>{"say !time for Bob: " + std::string(180, 'x')});
+  EXPECT_EQ(storedText("program", "kills"), "1");
+  EXPECT_TRUE(logIsAsPrinted(console_, printed_));
+}
+
 }  // namespace
 }  // namespace orvanta

@@ -144,7 +144,9 @@ std::string StandinConsole::echoLineOf(const std::string& command) {
 }
 
 std::string StandinConsole::chatLineOf(const std::string& sayCommand) const {
-  return player_ + ": " + withoutColourCodes(sayCommand.substr(sayCommand.find(' ') + 1));
+  // The server keeps only the start of a chat text.
+  constexpr std::size_t kChatTextKept = 150;
+  return player_ + ": " + withoutColourCodes(sayCommand.substr(sayCommand.find(' ') + 1).substr(0, kChatTextKept));
 }
 
 }  // namespace orvanta::harness

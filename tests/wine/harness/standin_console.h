@@ -79,7 +79,8 @@ class StandinConsole {
 
   // The console's echo of a command it ran: "]" and the command as the log shows it.
   static std::string echoLineOf(const std::string& command);
-  // The line the console prints when the chat of a "say <text>" command comes back from the server.
+  // The line the console prints when the chat of a "say <text>" command comes back from the server, which keeps
+  // only the first 150 characters of the text.
   std::string chatLineOf(const std::string& sayCommand) const;
 
  private:
