@@ -83,7 +83,7 @@ TEST_F(LogDisplayTest, TextOneIsRewrittenOnlyWhenTheLogDidNotJustGrow) {
   show(1000, "A\r\nB\r\nC\r\n", "C");
   EXPECT_EQ(window.setCount[Field::Text1], 0);
   EXPECT_EQ(window.appendCount[Field::Text1], 2);
-  // The front was removed: the box gets the log as it now is.
+  // The log began afresh: the box gets it as it now is.
   show(2000, "C\r\nD\r\n", "D");
   EXPECT_EQ(window.setCount[Field::Text1], 1);
   EXPECT_EQ(window.text(Field::Text1), "C\r\nD\r\n");
