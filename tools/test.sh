@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds Orvanta and runs every test: the portable core natively (with sanitizers), then the Windows programs,
-# cross-built with MinGW-w64 and run under Wine. Fails on the first failure.
+# cross-built with MinGW-w64 and run under Wine; then builds the release a player downloads (tools/release.sh),
+# so that it can't rot. Fails on the first failure.
 #
 # The build trees are build/native and build/windows; ORVANTA_BUILD_PREFIX=build/NAME makes them
 # build/NAME-native and build/NAME-windows.
@@ -33,3 +34,5 @@ step ctest --test-dir "$native" --output-on-failure -j "$jobs"
 step cmake --preset windows -B "$windows"
 step cmake --build "$windows" -j "$jobs"
 step ctest --test-dir "$windows" --output-on-failure --no-tests=error
+
+step bash tools/release.sh

@@ -211,6 +211,29 @@ TEST_F(StartupTest, MainWindowHasItsCaptionFixedFrameSizeAndControls) {
   EXPECT_EQ(password.find_first_not_of("abcdefghijklmnopqrstuvwxyz"), std::string::npos) << password;
 }
 
+// The version a player sees in the file's properties is the project's, in both the numbers and the texts.
+TEST(VersionResource, CarriesTheProjectsVersion) {
+  const std::string exe = builtOrvantaExe();
+  DWORD ignored = 0;
+  std::vector<char> info(GetFileVersionInfoSizeA(exe.c_str(), &ignored));
+  ASSERT_FALSE(info.empty());
+  ASSERT_TRUE(GetFileVersionInfoA(exe.c_str(), 0, static_cast<DWORD>(info.size()), info.data()));
+  VS_FIXEDFILEINFO* fixed = nullptr;
+  UINT length = 0;
+  ASSERT_TRUE(VerQueryValueA(info.data(), "\\", reinterpret_cast<void**>(&fixed), &length));
+  const std::string numbers = std::to_string(HIWORD(fixed->dwFileVersionMS)) + "." +
+                              std::to_string(LOWORD(fixed->dwFileVersionMS)) + "." +
+                              std::to_string(HIWORD(fixed->dwFileVersionLS)) + "." +
+                              std::to_string(LOWORD(fixed->dwFileVersionLS));
+  EXPECT_EQ(numbers, ORVANTA_PROJECT_VERSION ".0");
+  for (const char* name : {"FileVersion", "ProductVersion"}) {
+    char* text = nullptr;
+    const std::string key = std::string("\\StringFileInfo\\040904E4\\") + name;
+    ASSERT_TRUE(VerQueryValueA(info.data(), key.c_str(), reinterpret_cast<void**>(&text), &length)) << name;
+    EXPECT_STREQ(text, ORVANTA_PROJECT_VERSION ".0") << name;
+  }
+}
+
 TEST_F(StartupTest, TabWalksTheFocusOrderThroughTheHiddenControlsAndSpacePressesOptions) {
   const std::vector<std::pair<const char*, int>> order = {
       {"Command2", commandId(2)},   {"Command4", commandId(4)},   {"Text2", textId(2)},
