@@ -1,5 +1,5 @@
 #pragma once
-// The system's millisecond tick counter.
+// Elapsed milliseconds from the system's performance counter.
 
 #include <cstdint>
 
