@@ -7,8 +7,6 @@
 namespace orvanta {
 namespace {
 
-constexpr std::string_view kLineBreak = "\r\n";
-
 constexpr std::size_t kBlock = 128;
 
 // Whether a block holds an LF; branch-free so that the compiler can vectorise it.

@@ -7,6 +7,9 @@
 
 namespace orvanta {
 
+// What ends each line of the console's log.
+inline constexpr std::string_view kLineBreak = "\r\n";
+
 // The newest line that a CR LF ends (the text between the last two pairs, or from
 // the start to the only one); nullopt when the
 // text holds no CR LF. The view points into text.

@@ -4,10 +4,6 @@
 
 namespace orvanta {
 
-namespace {
-constexpr std::string_view kLineBreak = "\r\n";
-}
-
 std::vector<LogLine> LogCursor::take(WindowHandle window, std::string_view text) {
   if (consoleFound_ != (window != 0)) {
     consoleFound_ = window != 0;
@@ -30,10 +26,11 @@ std::vector<LogLine> LogCursor::take(WindowHandle window, std::string_view text)
   log_.update(text, change.front);
   ++revision_;
   if (change.front < change.end) return linesBeginningIn(lineStartAt(log_.text(), change.front), change.end);
-  // Shorter, with nothing new found: the game never takes text away without
-  // printing (it begins its log afresh, or prints over a selection), so what it
-  // printed matched the known text at the cut.
-  if (text.empty() || text.size() > knownLength) return {};
+  // Nothing new found, so the log is shorter (the same length would be the same
+  // text): the game never takes text away without printing (it begins its log
+  // afresh, or prints over a selection), so what it printed matched the known
+  // text at the cut. Emptied, it printed nothing yet.
+  if (text.empty()) return {};
   return lineAtCut(change.front);
 }
 

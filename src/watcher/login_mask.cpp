@@ -12,27 +12,17 @@ bool opensWithLoginEcho(const std::string& text, std::size_t lineStart) {
 
 }  // namespace
 
-MaskResume maskLoginArguments(std::string& text, MaskResume resume, std::size_t from) {
+void maskLoginArguments(std::string& text, std::size_t lineStart) {
   const std::size_t size = text.size();
-  const std::size_t echo = kLoginEcho.size();
-  std::size_t line = resume.lineStart;
-  std::size_t at = from;
-  // Before the echo was complete, whether the line is a log-in was not yet known.
-  bool open = opensWithLoginEcho(text, line) && (at <= line + echo || resume.argumentOpen);
-  for (;;) {
-    if (open) {
-      // The echo itself is never overwritten, so the line is still recognised
-      // when it is masked on after it grew.
-      std::size_t i = std::max(at, line + echo);
-      while (i < size && text[i] != '\r' && text[i] != '\n') text[i++] = '*';
-      open = i == size;
-      at = i;
+  for (std::size_t line = lineStart;;) {
+    // The echo itself is never overwritten, so the line is still recognised when
+    // it is masked again after a change.
+    if (opensWithLoginEcho(text, line)) {
+      for (std::size_t i = line + kLoginEcho.size(); i < size && text[i] != '\r' && text[i] != '\n'; ++i) text[i] = '*';
     }
-    const void* lineFeed = at < size ? std::memchr(text.data() + at, '\n', size - at) : nullptr;
-    if (lineFeed == nullptr) return MaskResume{line, open};
+    const void* lineFeed = line < size ? std::memchr(text.data() + line, '\n', size - line) : nullptr;
+    if (lineFeed == nullptr) return;
     line = static_cast<std::size_t>(static_cast<const char*>(lineFeed) - text.data()) + 1;
-    at = line;
-    open = opensWithLoginEcho(text, line);
   }
 }
 
@@ -43,7 +33,7 @@ void MaskedLog::update(std::string_view raw, std::size_t keptFront) {
   const std::size_t lineStart = lineFeed == std::string_view::npos ? 0 : lineFeed + 1;
   raw_.replace(keptFront, std::string::npos, raw.substr(keptFront));
   masked_.replace(lineStart, std::string::npos, raw.substr(lineStart));
-  maskLoginArguments(masked_, MaskResume{lineStart, false}, lineStart);
+  maskLoginArguments(masked_, lineStart);
 }
 
 }  // namespace orvanta

@@ -11,20 +11,10 @@ namespace orvanta {
 
 inline constexpr std::string_view kLoginEcho = "]amlogin ";
 
-// Where masking stands at some point of a text: the start of the line that holds
-// it, and whether that line's argument goes on there (a log-in echo that no CR
-// or LF has ended yet).
-struct MaskResume {
-  std::size_t lineStart = 0;
-  bool argumentOpen = false;
-};
-
 // Overwrites with '*' the argument (up to the next CR or LF) of every line that
-// begins with kLoginEcho; a line begins at the start of the text or right after
-// an LF. Works from `from` on, `resume` being where masking stood there (as this
-// function returned it for the text up to `from`); returns where it stands at
-// the end of the text. With the defaults the whole text is masked.
-MaskResume maskLoginArguments(std::string& text, MaskResume resume = {}, std::size_t from = 0);
+// begins with kLoginEcho, from the line that begins at lineStart on; a line
+// begins at the start of the text or right after an LF.
+void maskLoginArguments(std::string& text, std::size_t lineStart = 0);
 
 // The console log as read on every tick, kept masked. Only the lines from the
 // first change on are masked again, so a tick costs what is new, not the whole

@@ -52,9 +52,7 @@ void SimulatedConsole::print(std::string_view text, WindowHandle intoLog) {
   auto it = windows_.find(intoLog);
   if (it == windows_.end()) return;
   Window& window = it->second;
-  window.printedSinceFresh += text.size();
-  if (window.printedSinceFresh > kLogLimit) {
-    window.printedSinceFresh = text.size();
+  if (window.printed.startsAfresh(text.size())) {
     window.selectionStart = 0;
     window.selectionEnd = window.text.size();
   }

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "console/window_messaging.h"
+#include "standin_console/console_text.h"
 
 namespace orvanta::testing {
 
@@ -27,7 +28,8 @@ class SimulatedConsole : public WindowMessaging {
     Full,     // input line and log
   };
 
-  static constexpr std::size_t kLogLimit = 32767;
+  // As the stand-in console's window, the same rule.
+  static constexpr std::size_t kLogLimit = standin::PrintBudget::kLimit;
 
   explicit SimulatedConsole(Layout layout = Layout::Full);
 
@@ -95,7 +97,7 @@ class SimulatedConsole : public WindowMessaging {
     std::string text;
     std::size_t selectionStart = 0;
     std::size_t selectionEnd = 0;
-    std::size_t printedSinceFresh = 0;  // a log's count towards kLogLimit
+    standin::PrintBudget printed;  // a log's count towards kLogLimit
     bool runsCommands = false;  // an input line
     WindowHandle echoLog = 0;   // where an input line echoes what it runs
   };
