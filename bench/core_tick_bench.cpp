@@ -149,7 +149,7 @@ void BM_WholeTickUnchanged(benchmark::State& state) {
   TypedLines typed(clock);
   ConsoleBridge bridge(console, typed);
   testing::FakeWindow window;
-  window.texts[Field::Text3] = "Bob";
+  window.texts[Field::PlayerName] = "Bob";
   testing::InMemoryStore store;
   testing::InMemoryProfile profile;
   KillStats stats(window, store, profile, NumberFormat{}, BracketReplacements{});

@@ -22,16 +22,16 @@ class DepthGuard {
 
 void ChangeRules::onChange(Field field) {
   switch (field) {
-    case Field::Text3:
-      store_.writeSetting(kProgramSection, kNameKey, window_.text(Field::Text3));
+    case Field::PlayerName:
+      store_.writeSetting(kProgramSection, kNameKey, window_.text(Field::PlayerName));
       break;
-    case Field::Label7:
-      store_.writeSetting(kMessagesSection, kSaberMessageKey, window_.text(Field::Label7));
+    case Field::SaberTemplate:
+      store_.writeSetting(kMessagesSection, kSaberMessageKey, window_.text(Field::SaberTemplate));
       break;
-    case Field::Label8:
-      store_.writeSetting(kMessagesSection, kKickMessageKey, window_.text(Field::Label8));
+    case Field::KickTemplate:
+      store_.writeSetting(kMessagesSection, kKickMessageKey, window_.text(Field::KickTemplate));
       break;
-    case Field::Text4:
+    case Field::RefreshMs:
       refreshRule();
       break;
     default:
@@ -46,18 +46,18 @@ void ChangeRules::refreshRule() {
   // Each correction is a change of the box in its own right: the rule runs again,
   // nested, on the corrected text before this run goes on with it.
   if (outermost) {
-    if (leadingNumber(window_.text(Field::Text4)) > kMaxRefresh) window_.setText(Field::Text4, "9999");
-    std::optional<double> whole = wholeNumber(window_.text(Field::Text4));
-    if (whole && *whole == 0.0) window_.setText(Field::Text4, "1");
+    if (leadingNumber(window_.text(Field::RefreshMs)) > kMaxRefresh) window_.setText(Field::RefreshMs, "9999");
+    std::optional<double> whole = wholeNumber(window_.text(Field::RefreshMs));
+    if (whole && *whole == 0.0) window_.setText(Field::RefreshMs, "1");
   }
 
-  const std::string text = window_.text(Field::Text4);
+  const std::string text = window_.text(Field::RefreshMs);
   const std::optional<unsigned> interval = refreshIntervalOf(text);
   if (!interval) {
     // Half-typed or unusable text stays in the box for the user to finish; the
     // store and the timer keep the last good value. Only while none was ever
     // loaded does the box fall back to the default, so the timer has one.
-    if (!lastValidRefresh_ && outermost) window_.setText(Field::Text4, kDefaultRefresh);
+    if (!lastValidRefresh_ && outermost) window_.setText(Field::RefreshMs, kDefaultRefresh);
     return;
   }
 

@@ -36,15 +36,15 @@ void load(SettingsStore& store, const char* section, const char* key, const char
 
 void runStartup(SettingsStore& store, WindowText& window, PollTimer& timer, ProcessHost& process) {
   writeDefaultIfMissing(store, kProgramSection, kKillsKey, kDefaultKills);
-  load(store, kProgramSection, kKillsKey, kDefaultKills, window, Field::Label1);
+  load(store, kProgramSection, kKillsKey, kDefaultKills, window, Field::KillTotal);
   writeDefaultIfMissing(store, kProgramSection, kNameKey, kDefaultName);
   writeDefaultIfMissing(store, kProgramSection, kRefreshKey, kDefaultRefresh);
-  load(store, kProgramSection, kRefreshKey, kDefaultRefresh, window, Field::Text4);
-  load(store, kProgramSection, kNameKey, kDefaultName, window, Field::Text3);
+  load(store, kProgramSection, kRefreshKey, kDefaultRefresh, window, Field::RefreshMs);
+  load(store, kProgramSection, kNameKey, kDefaultName, window, Field::PlayerName);
   writeDefaultIfMissing(store, kMessagesSection, kSaberMessageKey, kDefaultSaberMessage);
   writeDefaultIfMissing(store, kMessagesSection, kKickMessageKey, kDefaultKickMessage);
-  load(store, kMessagesSection, kSaberMessageKey, kDefaultSaberMessage, window, Field::Label7);
-  load(store, kMessagesSection, kKickMessageKey, kDefaultKickMessage, window, Field::Label8);
+  load(store, kMessagesSection, kSaberMessageKey, kDefaultSaberMessage, window, Field::SaberTemplate);
+  load(store, kMessagesSection, kKickMessageKey, kDefaultKickMessage, window, Field::KickTemplate);
 
   attempt([&] {
     std::string arguments = process.argumentText();
@@ -59,7 +59,7 @@ void runStartup(SettingsStore& store, WindowText& window, PollTimer& timer, Proc
   // By now the refresh rule has left an interval the timer takes in the box (or the
   // box still holds its initial one), so this is the interval the rule last set.
   attempt([&] {
-    if (const auto interval = refreshIntervalOf(window.text(Field::Text4))) timer.setInterval(*interval);
+    if (const auto interval = refreshIntervalOf(window.text(Field::RefreshMs))) timer.setInterval(*interval);
   });
   attempt([&] { timer.enable(); });
 }

@@ -19,18 +19,18 @@ struct PanelAction {
 };
 
 constexpr std::array kPanel{
-    PanelAction{commandId(5), "say ", Field::Text5, true},
+    PanelAction{commandId(5), "say ", Field::ChatText, true},
     PanelAction{commandId(6), "say ^1-= ^5LOL ^1=-", std::nullopt, false},
     PanelAction{commandId(7), "say ^1Stop ^4Laming!", std::nullopt, false},
     PanelAction{commandId(8), "say ^1Please ^5stop that!", std::nullopt, false},
     PanelAction{commandId(9), "say ^1Stop it! Or You'll get banned till You're dead!", std::nullopt, false},
     PanelAction{commandId(10), "say ^1Stop it! Or feel the nose of my boots!", std::nullopt, false},
-    PanelAction{commandId(11), "g_gravity ", Field::Text6, false},
-    PanelAction{commandId(12), "g_speed ", Field::Text7, false},
-    PanelAction{commandId(13), "amlogin ", Field::Text8, false},  // the password stays for the next log-in
+    PanelAction{commandId(11), "g_gravity ", Field::Gravity, false},
+    PanelAction{commandId(12), "g_speed ", Field::Speed, false},
+    PanelAction{commandId(13), "amlogin ", Field::AdminPassword, false},  // the password stays for the next log-in
     PanelAction{commandId(14), "logout", std::nullopt, false},
-    PanelAction{commandId(15), "amkick ", Field::Text9, true},
-    PanelAction{commandId(16), "", Field::Text10, true},
+    PanelAction{commandId(15), "amkick ", Field::PlayerToKick, true},
+    PanelAction{commandId(16), "", Field::ConsoleCommand, true},
 };
 
 constexpr bool onlyBoxesAreEmptied() {

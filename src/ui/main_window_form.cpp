@@ -81,13 +81,13 @@ struct FieldControl {
 };
 
 constexpr std::array kFieldControls{
-    FieldControl{Field::Text1, textId(1)},   FieldControl{Field::Text2, textId(2)},
-    FieldControl{Field::Text3, textId(3)},   FieldControl{Field::Text4, textId(4)},
-    FieldControl{Field::Text5, textId(5)},   FieldControl{Field::Text6, textId(6)},
-    FieldControl{Field::Text7, textId(7)},   FieldControl{Field::Text8, textId(8)},
-    FieldControl{Field::Text9, textId(9)},   FieldControl{Field::Text10, textId(10)},
-    FieldControl{Field::Label1, labelId(1)}, FieldControl{Field::Label7, labelId(7)},
-    FieldControl{Field::Label8, labelId(8)},
+    FieldControl{Field::ConsoleLog, textId(1)},   FieldControl{Field::CurrentLine, textId(2)},
+    FieldControl{Field::PlayerName, textId(3)},   FieldControl{Field::RefreshMs, textId(4)},
+    FieldControl{Field::ChatText, textId(5)},   FieldControl{Field::Gravity, textId(6)},
+    FieldControl{Field::Speed, textId(7)},   FieldControl{Field::AdminPassword, textId(8)},
+    FieldControl{Field::PlayerToKick, textId(9)},   FieldControl{Field::ConsoleCommand, textId(10)},
+    FieldControl{Field::KillTotal, labelId(1)}, FieldControl{Field::SaberTemplate, labelId(7)},
+    FieldControl{Field::KickTemplate, labelId(8)},
 };
 
 }  // namespace

@@ -1,5 +1,5 @@
 #pragma once
-// Form1, the main window, as data, and which of its controls holds each field.
+// The main window (form "Form1") as data, and which of its controls holds each field.
 
 #include <optional>
 
@@ -9,11 +9,11 @@
 namespace orvanta {
 
 inline constexpr const char* kMainWindowClass = "Orvanta.Form1";
-inline constexpr unsigned kTimer1Id = 1;
+inline constexpr unsigned kPollTimerId = 1;
 
 const FormSpec& mainWindowForm();
 
-// The Form1 control that holds a field's text or caption.
+// The control of the main window that holds a field's text or caption.
 int controlIdOf(Field field);
 std::optional<Field> fieldOfControl(int id);
 

@@ -8,7 +8,7 @@
 
 namespace orvanta {
 
-enum class OptionsBox { Text1, Text2 };
+enum class OptionsBox { SaberTemplate, KickTemplate };
 
 class OptionsBoxes {
  public:

@@ -1,5 +1,5 @@
 #pragma once
-// Form2, the Options dialog, as data.
+// The Options dialog (form "Form2") as data.
 
 #include "ui/form_layout.h"
 

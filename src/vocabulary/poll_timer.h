@@ -1,5 +1,5 @@
 #pragma once
-// Timer1: the timer whose ticks drive the log watcher.
+// The poll timer: its ticks drive the log watcher.
 
 namespace orvanta {
 

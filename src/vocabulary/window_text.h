@@ -6,21 +6,21 @@
 
 namespace orvanta {
 
-// Controls of Form1 whose text or caption the core reads or writes.
+// The controls of the main window whose text the core reads or shows.
 enum class Field {
-  Text1,   // raw copy of the console log
-  Text2,   // the current line
-  Text3,   // the user's in-game name
-  Text4,   // polling interval in milliseconds
-  Text5,   // chat text
-  Text6,   // gravity value
-  Text7,   // speed value
-  Text8,   // Academy Mod password
-  Text9,   // player to kick
-  Text10,  // free console command
-  Label1,  // total kill count
-  Label7,  // saber-kill message template
-  Label8,  // kick message template
+  ConsoleLog,      // a copy of the console log, for the person at the window
+  CurrentLine,     // the newest line not yet answered
+  PlayerName,      // the user's in-game name
+  RefreshMs,       // the polling interval in milliseconds
+  ChatText,        // what the Say button says
+  Gravity,         // the value the gravity button sets
+  Speed,           // the value the speed button sets
+  AdminPassword,   // the Academy Mod log-in password
+  PlayerToKick,    // whom the kick button kicks
+  ConsoleCommand,  // a free console command
+  KillTotal,       // the total kill count
+  SaberTemplate,   // the reply to a saber kill (not shown: below the client area)
+  KickTemplate,    // the reply to a kick (not shown: below the client area)
 };
 
 class WindowText {

@@ -47,9 +47,9 @@ std::string victimSection(std::string_view victim, const BracketReplacements& re
 }
 
 bool KillStats::raiseTotal() {
-  const std::optional<double> total = parseRegionalNumber(window_.text(Field::Label1), numbers_);
+  const std::optional<double> total = parseRegionalNumber(window_.text(Field::KillTotal), numbers_);
   if (!total) return false;
-  window_.setText(Field::Label1, shortestDecimal(*total + 1, numbers_.decimalSeparator));
+  window_.setText(Field::KillTotal, shortestDecimal(*total + 1, numbers_.decimalSeparator));
   return true;
 }
 
@@ -88,6 +88,6 @@ void KillStats::remember(const std::string& section, const std::string& value) {
   inFile_[section] = value;
 }
 
-void KillStats::saveTotal() { store_.writeSetting(kProgramSection, kKillsKey, window_.text(Field::Label1)); }
+void KillStats::saveTotal() { store_.writeSetting(kProgramSection, kKillsKey, window_.text(Field::KillTotal)); }
 
 }  // namespace orvanta

@@ -3,7 +3,7 @@
 namespace orvanta {
 namespace {
 
-// Where the part of the log that Text1 shows after a cut begins.
+// Where the part of the log that the log box shows after a cut begins.
 std::size_t tailStart(std::string_view log) {
   if (log.size() <= kLogShownMost) return 0;
   const std::size_t cut = log.size() - kLogShownAfterCut;
@@ -29,7 +29,7 @@ void LogDisplay::show(std::uint64_t now, std::string_view log, std::uint64_t log
   }
   if (line != shownLine_) {
     shownLine_ = std::string(line);
-    window_.setText(Field::Text2, shownLine_);
+    window_.setText(Field::CurrentLine, shownLine_);
   }
 }
 
@@ -45,12 +45,12 @@ void LogDisplay::refreshLog(std::string_view log) {
     // Rewriting a large multi-line box is slow; what is new is appended.
     const std::string_view added = log.substr(shownFrom_ + shownLog_.size());
     shownLog_.append(added);
-    window_.appendText(Field::Text1, added);
+    window_.appendText(Field::ConsoleLog, added);
     return;
   }
   shownFrom_ = tailStart(log);
   shownLog_ = std::string(log.substr(shownFrom_));
-  window_.setText(Field::Text1, shownLog_);
+  window_.setText(Field::ConsoleLog, shownLog_);
 }
 
 }  // namespace orvanta

@@ -1,6 +1,6 @@
 #pragma once
-// Text1 and Text2 show the console log and the current line to the person at
-// the window. Every change of such a box costs a redraw of its scroll bar, which
+// The log box and the current-line box show the console log and the current
+// line to the person at the window. Every change of such a box costs a redraw of its scroll bar, which
 // under Wine is dear, so they are brought up to date at a human pace rather than
 // on every tick, never while the window is minimised, and hold only as much of
 // a huge log as a box can wrap in a moment.
@@ -17,11 +17,11 @@ namespace orvanta {
 
 // At most four refreshes a second; a change after a quiet spell shows at once.
 inline constexpr std::uint64_t kDisplayRefreshMs = 250;
-// Text1 grows by appends up to this many characters, then holds only the end of
+// The log box grows by appends up to this many characters, then holds only the end of
 // the log, from a line's start within the last kLogShownAfterCut characters.
 inline constexpr std::size_t kLogShownMost = 32768;
 inline constexpr std::size_t kLogShownAfterCut = 16384;
-// Text2 shows at most the start of a longer line.
+// The current-line box shows at most the start of a longer line.
 inline constexpr std::size_t kLineShownMost = 4096;
 
 class LogDisplay {
@@ -37,10 +37,10 @@ class LogDisplay {
   void refreshLog(std::string_view log);
 
   WindowText& window_;
-  std::string shownLog_;       // what Text1 holds
+  std::string shownLog_;       // what the log box holds
   std::size_t shownFrom_ = 0;  // where in the log that begins
-  std::uint64_t shownRevision_ = 0;  // the log's revision that Text1 shows
-  std::string shownLine_;      // what Text2 holds
+  std::uint64_t shownRevision_ = 0;  // the log's revision that the log box shows
+  std::string shownLine_;      // what the current-line box holds
   std::optional<std::uint64_t> lastRefresh_;
 };
 

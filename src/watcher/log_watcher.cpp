@@ -23,8 +23,8 @@ void LogWatcher::tick() {
 
 void LogWatcher::examine(const std::vector<LogLine>& lines, std::uint64_t now) {
   if (lines.empty()) return;
-  std::string name = s_.window.text(Field::Text3);
-  // Text2 shows the newest line, or nothing once that line has been answered.
+  std::string name = s_.window.text(Field::PlayerName);
+  // The current-line box shows the newest line, or nothing once that line has been answered.
   currentLine_ = std::string(lines.back().masked);
   for (const LogLine& line : lines) {
     // What the program typed comes back from the console; it is no news.
@@ -35,7 +35,7 @@ void LogWatcher::examine(const std::vector<LogLine>& lines, std::uint64_t now) {
     attempt([&] { answer(rule, line.masked, name, now); });
     if (&line == &lines.back()) currentLine_.clear();
     // The name echo may have given the user a new name for the lines after it.
-    if (rule == Rule::NameEcho) attempt([&] { name = s_.window.text(Field::Text3); });
+    if (rule == Rule::NameEcho) attempt([&] { name = s_.window.text(Field::PlayerName); });
   }
 }
 
@@ -56,7 +56,7 @@ void LogWatcher::answer(Rule rule, std::string_view line, std::string_view name,
       replies_.add(now, later, [this] { return timeReply(s_.time.now()); });
       break;
     case Rule::TotalRequest:
-      replies_.add(now, later, [this] { return totalReply(s_.window.text(Field::Label1)); });
+      replies_.add(now, later, [this] { return totalReply(s_.window.text(Field::KillTotal)); });
       break;
     case Rule::None:
       break;
@@ -74,20 +74,20 @@ void LogWatcher::answerKill(Rule rule, std::string_view line, std::string_view n
   std::string previous;
   attempt([&] { previous = s_.stats.countVictim(victim); });
   attempt([&] {
-    const std::string messageTemplate = s_.window.text(rule == Rule::SaberKill ? Field::Label7 : Field::Label8);
-    const std::string total = s_.window.text(Field::Label1);
+    const std::string messageTemplate = s_.window.text(rule == Rule::SaberKill ? Field::SaberTemplate : Field::KickTemplate);
+    const std::string total = s_.window.text(Field::KillTotal);
     std::string reply = killReply(expandTemplate(messageTemplate, commandSafe(victim), total, s_.time.now(), previous));
     replies_.add(now, now, [reply = std::move(reply)] { return reply; });
   });
 }
 
 void LogWatcher::answerNameEcho(std::string_view line, std::uint64_t now) {
-  // Without a name to take, the old one stays: it is saved the moment Text3
+  // Without a name to take, the old one stays: it is saved the moment the name box
   // changes and every later rule depends on it. The line is still used up.
   const std::optional<std::string> name = echoedName(line);
   if (!name) return;
-  attempt([&] { s_.window.setText(Field::Text3, commandSafe(*name)); });
-  std::string reply = signedInReply(s_.window.text(Field::Text3));
+  attempt([&] { s_.window.setText(Field::PlayerName, commandSafe(*name)); });
+  std::string reply = signedInReply(s_.window.text(Field::PlayerName));
   replies_.add(now, now, [reply = std::move(reply)] { return reply; });
 }
 

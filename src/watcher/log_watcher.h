@@ -1,5 +1,5 @@
 #pragma once
-// One tick of Timer1: read the console log, test every line the game has newly
+// One tick of the poll timer: read the console log, test every line the game has newly
 // printed against the six rules, type the replies that are due, then keep the
 // statistics of the kills answered, and show the log.
 

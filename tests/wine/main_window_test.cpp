@@ -88,10 +88,10 @@ TEST_F(MainWindowTest, EveryChangeRunsItsRuleOnce) {
     const char* text;
   };
   const Case cases[] = {
-      {Field::Text3, "program", "name", "Tavik Rhee"},
-      {Field::Text4, "program", "refresh", "250"},
-      {Field::Label7, "messages", "sabermsg", "%n down"},
-      {Field::Label8, "messages", "kickmsg", "%n kicked"},
+      {Field::PlayerName, "program", "name", "Tavik Rhee"},
+      {Field::RefreshMs, "program", "refresh", "250"},
+      {Field::SaberTemplate, "messages", "sabermsg", "%n down"},
+      {Field::KickTemplate, "messages", "kickmsg", "%n kicked"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);
@@ -114,13 +114,13 @@ TEST_F(MainWindowTest, AppendingToTheLogKeepsAScrolledUpViewAndFollowsTheEndOthe
   HWND log = control(textId(1));
   std::string lines;
   for (int i = 1; i <= 200; ++i) lines += "line " + std::to_string(i) + "\r\n";
-  window.setText(Field::Text1, lines);
+  window.setText(Field::ConsoleLog, lines);
   const auto firstVisible = [&] { return static_cast<int>(SendMessageA(log, EM_GETFIRSTVISIBLELINE, 0, 0)); };
   EXPECT_GT(firstVisible(), 150) << "a new log shows its end";
 
   SendMessageA(log, WM_VSCROLL, SB_TOP, 0);
   SendMessageA(log, EM_SETSEL, 5, 9);
-  window.appendText(Field::Text1, "line 201\r\n");
+  window.appendText(Field::ConsoleLog, "line 201\r\n");
   EXPECT_EQ(firstVisible(), 0);
   DWORD start = 0, end = 0;
   SendMessageA(log, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
@@ -128,7 +128,7 @@ TEST_F(MainWindowTest, AppendingToTheLogKeepsAScrolledUpViewAndFollowsTheEndOthe
 
   SendMessageA(log, WM_VSCROLL, SB_BOTTOM, 0);
   const int before = firstVisible();
-  window.appendText(Field::Text1, "line 202\r\nline 203\r\nline 204\r\n");
+  window.appendText(Field::ConsoleLog, "line 202\r\nline 203\r\nline 204\r\n");
   EXPECT_EQ(firstVisible(), before + 3);
   EXPECT_EQ(controlText(log), lines + "line 201\r\nline 202\r\nline 203\r\nline 204\r\n");
 }
@@ -159,21 +159,21 @@ TEST_F(MainWindowTest, ADpiChangeLaysTheWindowOutAgain) {
 // Enter presses "Say" unless another button has the focus, which it presses
 // instead; Esc does nothing anywhere, the multi-line boxes included.
 TEST_F(MainWindowTest, EnterAndEscapeDoWhatTheWindowSays) {
-  window.setText(Field::Text5, "hello");
-  window.setText(Field::Text10, "g_speed 400");
+  window.setText(Field::ChatText, "hello");
+  window.setText(Field::ConsoleCommand, "g_speed 400");
   press(control(textId(10)), VK_RETURN);
-  EXPECT_EQ(window.text(Field::Text5), "");
-  EXPECT_EQ(window.text(Field::Text10), "g_speed 400");
+  EXPECT_EQ(window.text(Field::ChatText), "");
+  EXPECT_EQ(window.text(Field::ConsoleCommand), "g_speed 400");
 
-  window.setText(Field::Text5, "hello");
+  window.setText(Field::ChatText, "hello");
   press(control(commandId(16)), VK_RETURN);
-  EXPECT_EQ(window.text(Field::Text10), "");
-  EXPECT_EQ(window.text(Field::Text5), "hello");
+  EXPECT_EQ(window.text(Field::ConsoleCommand), "");
+  EXPECT_EQ(window.text(Field::ChatText), "hello");
 
   for (int id : {textId(1), textId(2), textId(5), commandId(5)}) {
     SCOPED_TRACE(id);
     EXPECT_EQ(press(control(id), VK_ESCAPE), std::vector<UINT>{});
-    EXPECT_EQ(window.text(Field::Text5), "hello");
+    EXPECT_EQ(window.text(Field::ChatText), "hello");
   }
 }
 

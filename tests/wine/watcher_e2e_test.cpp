@@ -54,7 +54,7 @@ class WatcherTest : public ::testing::Test {
     return consoles_.back();
   }
 
-  // Once the main window shows, Timer1 runs; once the console's log shows in it, the program watches.
+  // Once the main window shows, the poll timer runs; once the console's log shows in it, the program watches.
   void startProgram() {
     window_ = startOrvanta(program_, folder_);
     ASSERT_NE(window_, nullptr) << "the main window did not show";
@@ -153,7 +153,7 @@ TEST_F(WatcherTest, TheNameEchoTakesTheNameOverAndLaterLinesAreMatchedByIt) {
                           "say ^3Bob^1,You are the ^51^1 person i have killed.");
 }
 
-// The program reads the log only when Timer1 ticks, so when a kill is answered tells when the timer ticked.
+// The program reads the log only when the poll timer ticks, so when a kill is answered tells when the timer ticked.
 TEST_F(WatcherTest, ARefreshIntervalTypedIntoItsBoxReArmsTheRunningTimer) {
   constexpr unsigned long long kLongestMs = 9999;  // the most the box takes
   StandinConsole& console = startConsole();

@@ -40,21 +40,21 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
   TypedLines typed(clock);
   ConsoleBridge console(messaging, typed);
 
-  MainWindow form1(instance);
-  if (!form1.create()) return 1;
+  MainWindow mainWindow(instance);
+  if (!mainWindow.create()) return 1;
 
-  ChangeRules rules(store, form1, form1);
+  ChangeRules rules(store, mainWindow, mainWindow);
   Win32VictimFile victims(fileIn(programFolder(), kVictimFileName));
-  KillStats stats(form1, store, victims.profile(), userNumberFormat(), ansiBracketReplacements());
+  KillStats stats(mainWindow, store, victims.profile(), userNumberFormat(), ansiBracketReplacements());
   Win32TimeOfDay timeOfDay;
-  LogWatcher watcher(WatcherServices{console, form1, stats, clock, timeOfDay});
-  OptionsWindow form2(instance, form1);
-  form1.setHandlers(mainWindowHandlers(form1, rules, watcher, console, form2));
+  LogWatcher watcher(WatcherServices{console, mainWindow, stats, clock, timeOfDay});
+  OptionsWindow optionsWindow(instance, mainWindow);
+  mainWindow.setHandlers(mainWindowHandlers(mainWindow, rules, watcher, console, optionsWindow));
 
-  // Form1's Load: may end the process before the window is ever shown. The loop
-  // only starts afterwards, so no tick of Timer1 runs before the sequence is done.
-  runStartup(store, form1, form1, process);
+  // The main window's Load: may end the process before the window is ever shown. The loop
+  // only starts afterwards, so no tick of the poll timer runs before the sequence is done.
+  runStartup(store, mainWindow, mainWindow, process);
 
-  form1.show(showCommand);
+  mainWindow.show(showCommand);
   return runMessageLoop();
 }

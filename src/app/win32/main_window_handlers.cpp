@@ -5,18 +5,18 @@
 
 namespace orvanta {
 
-MainWindowHandlers mainWindowHandlers(MainWindow& form1, ChangeRules& rules, LogWatcher& watcher,
-                                      ConsoleBridge& console, OptionsWindow& form2) {
+MainWindowHandlers mainWindowHandlers(MainWindow& mainWindow, ChangeRules& rules, LogWatcher& watcher,
+                                      ConsoleBridge& console, OptionsWindow& optionsWindow) {
   return {
       .changed = [&rules](Field field) { rules.onChange(field); },
       .tick = [&watcher] { watcher.tick(); },
       .clicked =
-          [&form1, &console, &form2](int id) {
+          [&mainWindow, &console, &optionsWindow](int id) {
             // Command2 has no handler: a click on it does nothing.
             if (id == commandId(1)) {
-              form2.show();
+              optionsWindow.show();
             } else {
-              pressPanelButton(id, form1, console);
+              pressPanelButton(id, mainWindow, console);
             }
           },
   };

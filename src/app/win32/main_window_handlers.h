@@ -11,7 +11,7 @@ namespace orvanta {
 
 // A change runs the field's change rule, a tick the log watcher; Command1 opens
 // the Options dialog and the panel's buttons type their lines.
-MainWindowHandlers mainWindowHandlers(MainWindow& form1, ChangeRules& rules, LogWatcher& watcher,
-                                      ConsoleBridge& console, OptionsWindow& form2);
+MainWindowHandlers mainWindowHandlers(MainWindow& mainWindow, ChangeRules& rules, LogWatcher& watcher,
+                                      ConsoleBridge& console, OptionsWindow& optionsWindow);
 
 }  // namespace orvanta

@@ -44,20 +44,20 @@ void MainWindow::changed(Field field) {
 
 void MainWindow::setInterval(unsigned milliseconds) {
   interval_ = milliseconds;
-  if (timerRunning_) SetTimer(hwnd(), kTimer1Id, interval_, nullptr);
+  if (timerRunning_) SetTimer(hwnd(), kPollTimerId, interval_, nullptr);
 }
 
 void MainWindow::enable() {
-  // Timer1 is armed only now, at the end of the start-up sequence, so no tick can
+  // The poll timer is armed only now, at the end of the start-up sequence, so no tick can
   // be handled before the sequence has finished.
   timerRunning_ = true;
-  SetTimer(hwnd(), kTimer1Id, interval_, nullptr);
+  SetTimer(hwnd(), kPollTimerId, interval_, nullptr);
 }
 
 bool MainWindow::onMessage(UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
   switch (message) {
     case WM_TIMER:
-      if (wParam != kTimer1Id) return false;
+      if (wParam != kPollTimerId) return false;
       if (handlers_.tick) handlers_.tick();
       result = 0;
       return true;
@@ -78,7 +78,7 @@ void MainWindow::onCommand(int id, int code, HWND) {
   }
   if (code != BN_CLICKED) return;
   if (id == commandId(3) || id == commandId(4)) {
-    const std::string log = text(Field::Text1);
+    const std::string log = text(Field::ConsoleLog);
     apply(log, id == commandId(3) ? copySpanAfterLineCount(log) : copyNewestLine(log));
   } else if (handlers_.clicked) {
     handlers_.clicked(id);
@@ -86,7 +86,7 @@ void MainWindow::onCommand(int id, int code, HWND) {
 }
 
 void MainWindow::apply(std::string_view text1, const DeveloperCopy& copy) {
-  if (copy.copied) setText(Field::Text2, text1.substr(copy.copied->start, copy.copied->length));
+  if (copy.copied) setText(Field::CurrentLine, text1.substr(copy.copied->start, copy.copied->length));
   SendMessageA(control(textId(1)), EM_SETSEL, static_cast<WPARAM>(copy.selected.start),
                static_cast<LPARAM>(copy.selected.start + copy.selected.length));
 }

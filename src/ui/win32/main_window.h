@@ -1,6 +1,6 @@
 #pragma once
-// Form1, the main window: the console log, the current line, the chat box and the
-// command panel, the strip of controls below the client area, and Timer1.
+// The main window: the console log, the current line, the chat box and the
+// command panel, the strip of controls below the client area, and the poll timer.
 
 #include <windows.h>
 
@@ -21,8 +21,8 @@ namespace orvanta {
 // start-up sequence. An empty slot ignores its event.
 struct MainWindowHandlers {
   std::function<void(Field)> changed;  // the text or caption of a field changed
-  std::function<void()> tick;          // Timer1 expired
-  std::function<void(int)> clicked;    // a button was clicked (its control ID); Command3 and Command4 act here
+  std::function<void()> tick;          // the poll timer expired
+  std::function<void(int)> clicked;    // a button was clicked (its control ID); the developer buttons act here
 };
 
 class MainWindow : public FormWindow, public WindowText, public PollTimer {
@@ -30,7 +30,7 @@ class MainWindow : public FormWindow, public WindowText, public PollTimer {
   explicit MainWindow(HINSTANCE instance);
 
   void setHandlers(MainWindowHandlers handlers) { handlers_ = std::move(handlers); }
-  // Shows the window with the focus on Text1.
+  // Shows the window with the focus on the log box.
   void show(int showCommand);
 
   std::string text(Field field) const override;

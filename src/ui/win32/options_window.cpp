@@ -6,7 +6,7 @@
 namespace orvanta {
 namespace {
 
-int idOf(OptionsBox box) { return box == OptionsBox::Text1 ? textId(1) : textId(2); }
+int idOf(OptionsBox box) { return box == OptionsBox::SaberTemplate ? textId(1) : textId(2); }
 
 }  // namespace
 
@@ -38,8 +38,8 @@ void OptionsWindow::setText(OptionsBox box, std::string_view text) {
 void OptionsWindow::onCommand(int id, int code, HWND) {
   // Every change of a box, keystroke, deletion, paste or cut, goes to its label at once.
   if (code != EN_CHANGE) return;
-  if (id == textId(1)) optionsBoxChanged(OptionsBox::Text1, *this, main_);
-  if (id == textId(2)) optionsBoxChanged(OptionsBox::Text2, *this, main_);
+  if (id == textId(1)) optionsBoxChanged(OptionsBox::SaberTemplate, *this, main_);
+  if (id == textId(2)) optionsBoxChanged(OptionsBox::KickTemplate, *this, main_);
 }
 
 }  // namespace orvanta

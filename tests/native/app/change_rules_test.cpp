@@ -19,11 +19,11 @@ class ChangeRulesTest : public ::testing::Test {
     window.onChange = [this](Field field) { rules.onChange(field); };
   }
 
-  // The user's edit of Text4; afterwards, how often the rule set the box itself.
+  // The user's edit of the refresh box; afterwards, how often the rule set the box itself.
   int typeRefresh(const std::string& text) {
-    int before = window.setCount[Field::Text4];
-    window.setText(Field::Text4, text);
-    return window.setCount[Field::Text4] - before - 1;
+    int before = window.setCount[Field::RefreshMs];
+    window.setText(Field::RefreshMs, text);
+    return window.setCount[Field::RefreshMs] - before - 1;
   }
 
   InMemoryStore store;
@@ -37,9 +37,9 @@ TEST_F(ChangeRulesTest, EachStoringFieldWritesItsOwnSettingAsItStands) {
     Field field;
     const char* setting;
   } cases[] = {
-      {Field::Text3, "program/name"},
-      {Field::Label7, "messages/sabermsg"},
-      {Field::Label8, "messages/kickmsg"},
+      {Field::PlayerName, "program/name"},
+      {Field::SaberTemplate, "messages/sabermsg"},
+      {Field::KickTemplate, "messages/kickmsg"},
   };
   for (const auto& c : cases) {
     for (const char* text : {"Bob^7", " ", ""}) {
@@ -53,8 +53,8 @@ TEST_F(ChangeRulesTest, EachStoringFieldWritesItsOwnSettingAsItStands) {
 }
 
 TEST_F(ChangeRulesTest, FieldsWithoutARuleStoreNothing) {
-  for (Field field : {Field::Text1, Field::Text2, Field::Text5, Field::Text6, Field::Text7, Field::Text8,
-                      Field::Text9, Field::Text10, Field::Label1}) {
+  for (Field field : {Field::ConsoleLog, Field::CurrentLine, Field::ChatText, Field::Gravity, Field::Speed, Field::AdminPassword,
+                      Field::PlayerToKick, Field::ConsoleCommand, Field::KillTotal}) {
     window.setText(field, "12");
   }
   EXPECT_TRUE(store.writes.empty());
@@ -65,7 +65,7 @@ struct RefreshCase {
   const char* typed;
   const char* box;       // the box afterwards
   const char* stored;    // "refresh" afterwards
-  unsigned interval;     // Timer1 afterwards
+  unsigned interval;     // the poll timer afterwards
   int corrections;       // times the rule set the box itself, each running it again nested
 };
 
@@ -98,7 +98,7 @@ TEST_F(ChangeRulesTest, RefreshRuleCorrectsStoresAndSetsTheTimer) {
     timer.intervals.clear();
 
     EXPECT_EQ(typeRefresh(c.typed), c.corrections) << '"' << c.typed << '"';
-    EXPECT_EQ(window.text(Field::Text4), c.box) << '"' << c.typed << '"';
+    EXPECT_EQ(window.text(Field::RefreshMs), c.box) << '"' << c.typed << '"';
     EXPECT_EQ(store.value("program", "refresh"), c.stored) << '"' << c.typed << '"';
     EXPECT_EQ(timer.interval().value_or(10), c.interval) << '"' << c.typed << '"';
     // Nothing but the final value ever reaches the store or the timer.
@@ -135,9 +135,9 @@ TEST_F(ChangeRulesTest, UnusableFirstRefreshBecomesTheDefault) {
     ChangeRules freshRules(freshStore, freshWindow, freshTimer);
     freshWindow.onChange = [&](Field field) { freshRules.onChange(field); };
 
-    freshWindow.setText(Field::Text4, c.typed);
-    EXPECT_EQ(freshWindow.setCount[Field::Text4] - 1, c.corrections) << '"' << c.typed << '"';
-    EXPECT_EQ(freshWindow.text(Field::Text4), c.box) << '"' << c.typed << '"';
+    freshWindow.setText(Field::RefreshMs, c.typed);
+    EXPECT_EQ(freshWindow.setCount[Field::RefreshMs] - 1, c.corrections) << '"' << c.typed << '"';
+    EXPECT_EQ(freshWindow.text(Field::RefreshMs), c.box) << '"' << c.typed << '"';
     EXPECT_EQ(freshStore.value("program", "refresh"), c.stored) << '"' << c.typed << '"';
     EXPECT_EQ(freshTimer.interval(), c.interval) << '"' << c.typed << '"';
   }
@@ -149,21 +149,21 @@ TEST_F(ChangeRulesTest, FailedWriteStillLetsTheTimerFollowTheText) {
   typeRefresh("250");
   EXPECT_EQ(store.value("program", "refresh"), "10");
   EXPECT_EQ(timer.interval(), 250u);
-  EXPECT_EQ(window.text(Field::Text4), "250");
+  EXPECT_EQ(window.text(Field::RefreshMs), "250");
 
   typeRefresh("");  // a good value was accepted, so the box is left alone
-  EXPECT_EQ(window.text(Field::Text4), "");
+  EXPECT_EQ(window.text(Field::RefreshMs), "");
   EXPECT_EQ(timer.interval(), 250u);
 }
 
 // A shell whose box ignores the rule's own corrections must not make it recurse.
 TEST_F(ChangeRulesTest, BoxThatIgnoresCorrectionsEndsTheRule) {
   window.onChange = [this](Field field) {
-    if (field == Field::Text4 && window.setCount[Field::Text4] > 1) window.texts[Field::Text4] = "abc";
+    if (field == Field::RefreshMs && window.setCount[Field::RefreshMs] > 1) window.texts[Field::RefreshMs] = "abc";
     rules.onChange(field);
   };
-  window.setText(Field::Text4, "abc");
-  EXPECT_EQ(window.setCount[Field::Text4], 2);
+  window.setText(Field::RefreshMs, "abc");
+  EXPECT_EQ(window.setCount[Field::RefreshMs], 2);
   EXPECT_TRUE(store.writes.empty());
   EXPECT_TRUE(timer.intervals.empty());
 }

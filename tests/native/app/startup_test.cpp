@@ -52,16 +52,16 @@ struct Setting {
   Field field;
 };
 constexpr std::array<Setting, 5> kSettings{{
-    {"program", "kills", Field::Label1},
-    {"program", "name", Field::Text3},
-    {"program", "refresh", Field::Text4},
-    {"messages", "sabermsg", Field::Label7},
-    {"messages", "kickmsg", Field::Label8},
+    {"program", "kills", Field::KillTotal},
+    {"program", "name", Field::PlayerName},
+    {"program", "refresh", Field::RefreshMs},
+    {"messages", "sabermsg", Field::SaberTemplate},
+    {"messages", "kickmsg", Field::KickTemplate},
 }};
 
-// Form1's fields as created, before start-up fills them in.
+// The main window's fields as created, before start-up fills them in.
 const std::map<Field, std::string> kAsCreated = {
-    {Field::Label1, "0"}, {Field::Text3, "Player"}, {Field::Text4, "10"}, {Field::Label7, ""}, {Field::Label8, ""}};
+    {Field::KillTotal, "0"}, {Field::PlayerName, "Player"}, {Field::RefreshMs, "10"}, {Field::SaberTemplate, ""}, {Field::KickTemplate, ""}};
 
 // A store, window, timer and process, wired as in the program; a case of a table makes one of its own.
 struct FreshStart {
@@ -186,7 +186,7 @@ TEST_F(StartupTest, ValuesThatAreNotTextStayAndLeaveTheirControlsAsCreated) {
       const std::string expected = i == notText ? kAsCreated.at(kSettings[i].field) : stored[i];
       EXPECT_EQ(start.window.text(kSettings[i].field), expected) << kSettings[i].key;
     }
-    EXPECT_EQ(start.timer.interval(), odd.field == Field::Text4 ? 10u : 250u);
+    EXPECT_EQ(start.timer.interval(), odd.field == Field::RefreshMs ? 10u : 250u);
     EXPECT_TRUE(start.timer.enabled);
   }
 }
@@ -211,9 +211,9 @@ TEST_F(StartupTest, StepThatThrowsIsSkipped) {
   runStartup(brokenStore, window, brokenTimer, process);
 
   EXPECT_FALSE(brokenStore.has("program", "name"));  // its check threw, so nothing was written
-  EXPECT_EQ(window.text(Field::Text3), "Player");
+  EXPECT_EQ(window.text(Field::PlayerName), "Player");
   EXPECT_EQ(brokenStore.value("program", "kills"), "0");
-  EXPECT_EQ(window.text(Field::Label8), kKickDefault);
+  EXPECT_EQ(window.text(Field::KickTemplate), kKickDefault);
   EXPECT_EQ(process.events, std::vector<std::string>{"launch +connect x"});
   EXPECT_TRUE(brokenTimer.enabled);
 }

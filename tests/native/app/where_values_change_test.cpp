@@ -47,17 +47,17 @@ struct StoredAs {
 StoredAs storedAs(Value value) {
   switch (value) {
     case Value::KillTotal:
-      return {"program", "kills", Field::Label1};
+      return {"program", "kills", Field::KillTotal};
     case Value::PlayerName:
-      return {"program", "name", Field::Text3};
+      return {"program", "name", Field::PlayerName};
     case Value::RefreshMs:
-      return {"program", "refresh", Field::Text4};
+      return {"program", "refresh", Field::RefreshMs};
     case Value::SaberTemplate:
-      return {"messages", "sabermsg", Field::Label7};
+      return {"messages", "sabermsg", Field::SaberTemplate};
     case Value::KickTemplate:
       break;
   }
-  return {"messages", "kickmsg", Field::Label8};
+  return {"messages", "kickmsg", Field::KickTemplate};
 }
 
 class NoSecondCopy : public ProcessHost {
@@ -71,9 +71,9 @@ class NoSecondCopy : public ProcessHost {
 class OptionsBoxesOf : public OptionsBoxes {
  public:
   explicit OptionsBoxesOf(WindowText& main) : main_(main) {}
-  std::string text(OptionsBox box) const override { return box == OptionsBox::Text1 ? saber : kick; }
+  std::string text(OptionsBox box) const override { return box == OptionsBox::SaberTemplate ? saber : kick; }
   void setText(OptionsBox box, std::string_view text) override {
-    (box == OptionsBox::Text1 ? saber : kick) = std::string(text);
+    (box == OptionsBox::SaberTemplate ? saber : kick) = std::string(text);
     optionsBoxChanged(box, *this, main_);
   }
   std::string saber;
@@ -107,7 +107,7 @@ class Program {
   void typeInBox(Value value, const std::string& text) { window.setText(storedAs(value).field, text); }
   void openOptions() { loadOptions(window, options); }
   void typeInOptions(Value value, const std::string& text) {
-    options.setText(value == Value::SaberTemplate ? OptionsBox::Text1 : OptionsBox::Text2, text);
+    options.setText(value == Value::SaberTemplate ? OptionsBox::SaberTemplate : OptionsBox::KickTemplate, text);
   }
   // The game prints a line; the program has a few seconds to answer it.
   void gamePrints(const std::string& line) {

@@ -18,10 +18,10 @@ namespace {
 using testing::FakeWindow;
 using testing::SimulatedConsole;
 
-// Form1's boxes as the window is created: the initial words are ordinary text.
+// The main window's boxes as the window is created: the initial words are ordinary text.
 const std::map<Field, std::string> kInitialBoxes = {
-    {Field::Text5, ""},         {Field::Text6, "Gravity"},        {Field::Text7, "Speed"},
-    {Field::Text8, "hunter22"}, {Field::Text9, "Player to kick"}, {Field::Text10, ""},
+    {Field::ChatText, ""},         {Field::Gravity, "Gravity"},        {Field::Speed, "Speed"},
+    {Field::AdminPassword, "hunter22"}, {Field::PlayerToKick, "Player to kick"}, {Field::ConsoleCommand, ""},
 };
 
 // The panel in front of a game console (or of none), with the boxes as created.
@@ -45,7 +45,7 @@ struct Click {
 };
 
 const Click kClicksOnInitialBoxes[] = {
-    {commandId(5), "say ", Field::Text5},
+    {commandId(5), "say ", Field::ChatText},
     {commandId(6), "say ^1-= ^5LOL ^1=-", std::nullopt},
     {commandId(7), "say ^1Stop ^4Laming!", std::nullopt},
     {commandId(8), "say ^1Please ^5stop that!", std::nullopt},
@@ -55,8 +55,8 @@ const Click kClicksOnInitialBoxes[] = {
     {commandId(12), "g_speed Speed", std::nullopt},
     {commandId(13), "amlogin hunter22", std::nullopt},
     {commandId(14), "logout", std::nullopt},
-    {commandId(15), "amkick Player to kick", Field::Text9},
-    {commandId(16), "", Field::Text10},
+    {commandId(15), "amkick Player to kick", Field::PlayerToKick},
+    {commandId(16), "", Field::ConsoleCommand},
 };
 
 TEST(CommandPanel, EachButtonSubmitsItsOneLineAndEmptiesOnlyItsBox) {
@@ -84,17 +84,17 @@ TEST(CommandPanel, BoxTextGoesIntoTheLineUnchanged) {
     std::string text;
     std::string line;
   } cases[] = {
-      {commandId(5), Field::Text5, "  hi there ", "say   hi there "},
-      {commandId(5), Field::Text5, "one\r\ntwo", "say one\r\ntwo"},
-      {commandId(11), Field::Text6, "", "g_gravity "},
-      {commandId(11), Field::Text6, " 800 ", "g_gravity  800 "},
-      {commandId(12), Field::Text7, "", "g_speed "},
-      {commandId(12), Field::Text7, "fast\"; quit", "g_speed fast\"; quit"},
-      {commandId(13), Field::Text8, "", "amlogin "},
-      {commandId(15), Field::Text9, "", "amkick "},
-      {commandId(15), Field::Text9, " ^1Bob ", "amkick  ^1Bob "},
-      {commandId(16), Field::Text10, " map ffa_bespin ", " map ffa_bespin "},
-      {commandId(16), Field::Text10, std::string(40'000, 'x'), std::string(40'000, 'x')},
+      {commandId(5), Field::ChatText, "  hi there ", "say   hi there "},
+      {commandId(5), Field::ChatText, "one\r\ntwo", "say one\r\ntwo"},
+      {commandId(11), Field::Gravity, "", "g_gravity "},
+      {commandId(11), Field::Gravity, " 800 ", "g_gravity  800 "},
+      {commandId(12), Field::Speed, "", "g_speed "},
+      {commandId(12), Field::Speed, "fast\"; quit", "g_speed fast\"; quit"},
+      {commandId(13), Field::AdminPassword, "", "amlogin "},
+      {commandId(15), Field::PlayerToKick, "", "amkick "},
+      {commandId(15), Field::PlayerToKick, " ^1Bob ", "amkick  ^1Bob "},
+      {commandId(16), Field::ConsoleCommand, " map ffa_bespin ", " map ffa_bespin "},
+      {commandId(16), Field::ConsoleCommand, std::string(40'000, 'x'), std::string(40'000, 'x')},
   };
   for (const auto& c : cases) {
     Panel panel;
@@ -107,13 +107,13 @@ TEST(CommandPanel, BoxTextGoesIntoTheLineUnchanged) {
 
 TEST(CommandPanel, LoginKeepsThePasswordForTheNextClick) {
   Panel panel;
-  panel.window.texts[Field::Text8] = "secret";
+  panel.window.texts[Field::AdminPassword] = "secret";
   panel.click(commandId(13));
   panel.click(commandId(13));
   EXPECT_EQ(panel.game.transcript, (std::vector<std::string>{"amlogin secret", "amlogin secret"}));
 }
 
-// The rest of Form1's controls are no panel buttons: a click on them types nothing and changes no box.
+// The rest of the main window's controls are no panel buttons: a click on them types nothing and changes no box.
 TEST(CommandPanel, OtherControlsAreNoPanelButtons) {
   for (int id : {commandId(1), commandId(2), commandId(3), commandId(4), commandId(17), textId(5), labelId(5)}) {
     Panel panel;

@@ -35,7 +35,9 @@ TEST(CopyNewestLine, CopiesThePieceBeforeTheFinalBreakAndSelectsWhatFollowsIt) {
     SCOPED_TRACE(::testing::PrintToString(c.text));
     const DeveloperCopy copy = copyNewestLine(c.text);
     EXPECT_EQ(copiedText(c.text, copy), c.line);
-    if (c.line) EXPECT_EQ(copy.copied->start, c.start);
+    if (c.line) {
+      EXPECT_EQ(copy.copied->start, c.start);
+    }
     EXPECT_EQ(copy.selected.start, c.selected);
     EXPECT_EQ(copy.selected.start + copy.selected.length, c.text.size());
   }

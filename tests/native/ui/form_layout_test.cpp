@@ -85,9 +85,9 @@ TEST(MainWindowLayout, TwipsScaleByEdgesAtTheWindowsDpi) {
 }
 
 TEST(MainWindowLayout, EveryFieldHasItsControl) {
-  const Field fields[] = {Field::Text1, Field::Text2, Field::Text3,  Field::Text4,  Field::Text5,
-                          Field::Text6, Field::Text7, Field::Text8,  Field::Text9,  Field::Text10,
-                          Field::Label1, Field::Label7, Field::Label8};
+  const Field fields[] = {Field::ConsoleLog, Field::CurrentLine, Field::PlayerName,  Field::RefreshMs,  Field::ChatText,
+                          Field::Gravity, Field::Speed, Field::AdminPassword,  Field::PlayerToKick,  Field::ConsoleCommand,
+                          Field::KillTotal, Field::SaberTemplate, Field::KickTemplate};
   for (Field field : fields) {
     const ControlSpec* control = findControl(mainWindowForm(), controlIdOf(field));
     ASSERT_NE(control, nullptr);

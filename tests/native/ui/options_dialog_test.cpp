@@ -16,7 +16,7 @@ using testing::FakeTimer;
 using testing::FakeWindow;
 using testing::InMemoryStore;
 
-// Form2's two boxes: a change of either runs the dialog's change handling at once.
+// The Options dialog's two boxes: a change of either runs the dialog's change handling at once.
 class FakeOptionsBoxes : public OptionsBoxes {
  public:
   explicit FakeOptionsBoxes(WindowText& main) : main_(main) {}
@@ -41,7 +41,7 @@ class OptionsDialogTest : public ::testing::Test {
  protected:
   OptionsDialogTest() {
     window.onChange = [this](Field field) { rules.onChange(field); };
-    window.texts = {{Field::Label7, "saber %n"}, {Field::Label8, "kick %n"}};
+    window.texts = {{Field::SaberTemplate, "saber %n"}, {Field::KickTemplate, "kick %n"}};
     store.values = {{{"messages", "sabermsg"}, "saber %n"}, {{"messages", "kickmsg"}, "kick %n"}};
   }
 
@@ -55,11 +55,11 @@ class OptionsDialogTest : public ::testing::Test {
 TEST_F(OptionsDialogTest, LoadShowsTheTemplatesAndLeavesThemAsTheyWere) {
   loadOptions(window, boxes);
 
-  EXPECT_EQ(boxes.order, (std::vector<OptionsBox>{OptionsBox::Text1, OptionsBox::Text2}));
-  EXPECT_EQ(boxes.text(OptionsBox::Text1), "saber %n");
-  EXPECT_EQ(boxes.text(OptionsBox::Text2), "kick %n");
-  EXPECT_EQ(window.text(Field::Label7), "saber %n");
-  EXPECT_EQ(window.text(Field::Label8), "kick %n");
+  EXPECT_EQ(boxes.order, (std::vector<OptionsBox>{OptionsBox::SaberTemplate, OptionsBox::KickTemplate}));
+  EXPECT_EQ(boxes.text(OptionsBox::SaberTemplate), "saber %n");
+  EXPECT_EQ(boxes.text(OptionsBox::KickTemplate), "kick %n");
+  EXPECT_EQ(window.text(Field::SaberTemplate), "saber %n");
+  EXPECT_EQ(window.text(Field::KickTemplate), "kick %n");
   EXPECT_EQ(store.value("messages", "sabermsg"), "saber %n");
   EXPECT_EQ(store.value("messages", "kickmsg"), "kick %n");
 }
@@ -71,10 +71,10 @@ TEST_F(OptionsDialogTest, EveryEditReachesTheLabelAndTheStoreAtOnce) {
     Field label;
     const char* key;
   } edits[] = {
-      {OptionsBox::Text1, "saber %n!", Field::Label7, "sabermsg"},
-      {OptionsBox::Text1, "no placeholders, %x %", Field::Label7, "sabermsg"},
-      {OptionsBox::Text2, " ", Field::Label8, "kickmsg"},
-      {OptionsBox::Text2, "", Field::Label8, "kickmsg"},
+      {OptionsBox::SaberTemplate, "saber %n!", Field::SaberTemplate, "sabermsg"},
+      {OptionsBox::SaberTemplate, "no placeholders, %x %", Field::SaberTemplate, "sabermsg"},
+      {OptionsBox::KickTemplate, " ", Field::KickTemplate, "kickmsg"},
+      {OptionsBox::KickTemplate, "", Field::KickTemplate, "kickmsg"},
   };
   loadOptions(window, boxes);
   for (const auto& edit : edits) {
@@ -91,8 +91,8 @@ TEST_F(OptionsDialogTest, EveryEditReachesTheLabelAndTheStoreAtOnce) {
   // Reopened, the dialog shows the last edits.
   FakeOptionsBoxes reopened(window);
   loadOptions(window, reopened);
-  EXPECT_EQ(reopened.text(OptionsBox::Text1), "no placeholders, %x %");
-  EXPECT_EQ(reopened.text(OptionsBox::Text2), "");
+  EXPECT_EQ(reopened.text(OptionsBox::SaberTemplate), "no placeholders, %x %");
+  EXPECT_EQ(reopened.text(OptionsBox::KickTemplate), "");
 }
 
 }  // namespace

@@ -141,16 +141,16 @@ TEST_F(KillStatsTest, RaiseTotalReadsTheCaptionInTheRegionalFormat) {
   };
   for (const Case& c : cases) {
     KillStats regional(window, store, profile, c.format, BracketReplacements{});
-    window.texts[Field::Label1] = c.caption;
+    window.texts[Field::KillTotal] = c.caption;
     EXPECT_EQ(regional.raiseTotal(), c.raised) << c.caption;
-    EXPECT_EQ(window.text(Field::Label1), c.after) << c.caption;
+    EXPECT_EQ(window.text(Field::KillTotal), c.after) << c.caption;
   }
 }
 
 TEST_F(KillStatsTest, SaveTotalStoresTheCaptionAsItStands) {
-  window.texts[Field::Label1] = "13";
+  window.texts[Field::KillTotal] = "13";
   stats.saveTotal();
-  window.texts[Field::Label1] = "abc";
+  window.texts[Field::KillTotal] = "abc";
   stats.saveTotal();
   EXPECT_EQ(store.writes,
             (std::vector<std::pair<std::string, std::string>>{{"program/kills", "13"}, {"program/kills", "abc"}}));

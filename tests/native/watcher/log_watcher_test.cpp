@@ -45,10 +45,10 @@ class LogWatcherTest : public ::testing::Test {
   LogWatcherTest() {
     // Time passes while the program works, as it does on the desktop.
     clock.step = 1;
-    window.texts[Field::Text3] = "Bob";
-    window.texts[Field::Label1] = "12";
-    window.texts[Field::Label7] = kSaberTemplate;
-    window.texts[Field::Label8] = kKickTemplate;
+    window.texts[Field::PlayerName] = "Bob";
+    window.texts[Field::KillTotal] = "12";
+    window.texts[Field::SaberTemplate] = kSaberTemplate;
+    window.texts[Field::KickTemplate] = kKickTemplate;
     time.text = "10:00:00";
     // What the clock reads when the console runs a command.
     console.onCommand = [this](const std::string&) { commandTimes.push_back(clock.now); };
@@ -95,8 +95,8 @@ TEST_F(LogWatcherTest, EachRuleAnswersItsLineOnceAndTheLogStaysAsTheGamePrintedI
     std::string printed;
     std::optional<std::string> reply;
     bool waitsFirst;
-    std::string total;  // Label1 and the stored setting afterwards ("" for not stored)
-    std::string name;   // Text3 afterwards
+    std::string total;  // the total shown and stored afterwards ("" for not stored)
+    std::string name;   // the name afterwards
   };
   const std::vector<Case> cases{
       {"saber kill", "Padawan was sabered by Bob\r\n",
@@ -124,8 +124,8 @@ TEST_F(LogWatcherTest, EachRuleAnswersItsLineOnceAndTheLogStaysAsTheGamePrintedI
     runFor(10);
     commandTimes.clear();
     store.values.clear();
-    window.texts[Field::Text3] = "Bob";
-    window.texts[Field::Label1] = "12";
+    window.texts[Field::PlayerName] = "Bob";
+    window.texts[Field::KillTotal] = "12";
     time.text = "10:00:00";
 
     console.print("older line\r\n" + c.printed);
@@ -140,9 +140,9 @@ TEST_F(LogWatcherTest, EachRuleAnswersItsLineOnceAndTheLogStaysAsTheGamePrintedI
     }
     // The program only read the log: what is there is what the game printed.
     EXPECT_EQ(console.logText(), "older line\r\n" + c.printed + (c.reply ? "]" + *c.reply + "\r\n" : ""));
-    EXPECT_EQ(window.text(Field::Label1), c.total.empty() ? "12" : c.total);
+    EXPECT_EQ(window.text(Field::KillTotal), c.total.empty() ? "12" : c.total);
     EXPECT_EQ(store.value("program", "kills"), c.total);
-    EXPECT_EQ(window.text(Field::Text3), c.name);
+    EXPECT_EQ(window.text(Field::PlayerName), c.name);
   }
   // The file keeps the victims as printed.
   EXPECT_EQ(victimCount("Padawan"), "2");
@@ -183,7 +183,7 @@ TEST_F(LogWatcherTest, EveryLineIsExaminedOnceInOrderHoweverTheGamePrintsIt) {
     }
     EXPECT_EQ(console.transcript, expected);
     expectRepliesSpaced();
-    EXPECT_EQ(window.text(Field::Label1), std::to_string(total));
+    EXPECT_EQ(window.text(Field::KillTotal), std::to_string(total));
     EXPECT_EQ(store.value("program", "kills"), std::to_string(total));
   }
 }
@@ -197,7 +197,7 @@ TEST_F(LogWatcherTest, TheSameLineTwiceIsTwoKills) {
   console.print(kill + kill);
   runFor(3 * kCommandSpacingMs);
   EXPECT_EQ(console.transcript.size(), 4u);
-  EXPECT_EQ(window.text(Field::Label1), "16");
+  EXPECT_EQ(window.text(Field::KillTotal), "16");
   EXPECT_EQ(victimCount("Padawan"), "5");
 }
 
@@ -240,7 +240,7 @@ TEST_F(LogWatcherTest, PrintsInTheMiddleAndOverASelectionAreExaminedOnce) {
     std::string printedThere = c.printed + "Cid: after\r\n";
     for (const std::string& reply : expected) printedThere += "]" + reply + "\r\n";
     EXPECT_EQ(console.logText(), std::string(before).replace(c.start, std::min(c.end, before.size()) - c.start, printedThere));
-    EXPECT_EQ(window.text(Field::Label1), std::to_string(total));
+    EXPECT_EQ(window.text(Field::KillTotal), std::to_string(total));
   }
 }
 
@@ -279,14 +279,14 @@ TEST_F(LogWatcherTest, AStallAtAnyMessageNeverCountsOrAnswersAKillTwice) {
     SCOPED_TRACE(stallAt);
     console.transcript.clear();
     runFor(kCommandSpacingMs);
-    const std::string before = window.text(Field::Label1);
+    const std::string before = window.text(Field::KillTotal);
     console.print("Padawan was sabered by Bob\r\n");
     console.stallAtNextMessage(stallAt);
     runFor(200);
     console.print("Cid: while it hung\r\n");
     console.release();
     runFor(3 * kCommandSpacingMs);
-    EXPECT_EQ(std::stoi(window.text(Field::Label1)), std::stoi(before) + 1);
+    EXPECT_EQ(std::stoi(window.text(Field::KillTotal)), std::stoi(before) + 1);
     EXPECT_EQ(console.transcript.size(), 1u);
   }
 }
@@ -388,16 +388,16 @@ TEST_F(LogWatcherTest, AConsoleSeenForTheFirstTimeHasOnlyItsNewestLineExamined) 
   // window shows no log meanwhile, as without a game.
   console.hiddenFromLookups = true;
   runFor(kDisplayRefreshMs);
-  EXPECT_EQ(window.text(Field::Text1), "");
+  EXPECT_EQ(window.text(Field::ConsoleLog), "");
   console.hiddenFromLookups = false;
   runFor(2 * kCommandSpacingMs);
   EXPECT_EQ(console.transcript, Strings{saberReply("New", 13)});
-  EXPECT_EQ(window.text(Field::Label1), "13");
+  EXPECT_EQ(window.text(Field::KillTotal), "13");
 }
 
 TEST_F(LogWatcherTest, EchoesOfWhatTheProgramTypedAreNoNews) {
   // The reply itself says "by Bob", and so do the operator's lines.
-  window.texts[Field::Label7] = "%n was sabered by Bob";
+  window.texts[Field::SaberTemplate] = "%n was sabered by Bob";
   console.onCommand = [&](const std::string& command) {
     // The server sends the chat back, without colour codes.
     if (command.starts_with("say ")) console.print("Bob: " + command.substr(4) + "\r\n");
@@ -408,7 +408,7 @@ TEST_F(LogWatcherTest, EchoesOfWhatTheProgramTypedAreNoNews) {
   bridge.submitLine("echo by Bob");
   runFor(3 * kCommandSpacingMs);
   EXPECT_EQ(console.transcript, (Strings{"say Ann was sabered by Bob", "say that was won by Bob", "echo by Bob"}));
-  EXPECT_EQ(window.text(Field::Label1), "13");
+  EXPECT_EQ(window.text(Field::KillTotal), "13");
 }
 
 TEST_F(LogWatcherTest, RepliesKeepTheirSpacingAndThoseTooLateAreDroppedButCounted) {
@@ -418,7 +418,7 @@ TEST_F(LogWatcherTest, RepliesKeepTheirSpacingAndThoseTooLateAreDroppedButCounte
   const std::uint64_t printedAt = clock.now;
   console.print(burst);
   runFor(2 * kReplyLifetimeMs);
-  EXPECT_EQ(window.text(Field::Label1), "32");
+  EXPECT_EQ(window.text(Field::KillTotal), "32");
   EXPECT_EQ(store.value("program", "kills"), "32");
   EXPECT_EQ(victimCount("V19"), "2");
   ASSERT_GT(commandTimes.size(), 2u);
@@ -431,7 +431,7 @@ TEST_F(LogWatcherTest, RepliesKeepTheirSpacingAndThoseTooLateAreDroppedButCounte
 }
 
 TEST_F(LogWatcherTest, AnEmptyNameMakesNobodysKillsTheUsers) {
-  window.texts[Field::Text3] = "";
+  window.texts[Field::PlayerName] = "";
   console.print("Ann was sabered by Cid\r\nCid: !kills\r\n\"name\" is:\"Bob\" default:\"x\"\r\nDee was sabered by Bob\r\n");
   runFor(2 * kCommandSpacingMs);
   EXPECT_EQ(console.transcript, (Strings{"say ^5Bob ^1has signed in.", saberReply("Dee", 13)}));
@@ -444,7 +444,7 @@ TEST_F(LogWatcherTest, AKillIsCountedWhenTheConsoleIsGoneBeforeItsReply) {
   console.close();
   runFor(2 * kCommandSpacingMs);
   EXPECT_TRUE(console.transcript.empty());
-  EXPECT_EQ(window.text(Field::Label1), "14");
+  EXPECT_EQ(window.text(Field::KillTotal), "14");
   EXPECT_EQ(store.value("program", "kills"), "14");
   EXPECT_EQ(victimCount("Padawan"), "3");
 }
@@ -452,26 +452,26 @@ TEST_F(LogWatcherTest, AKillIsCountedWhenTheConsoleIsGoneBeforeItsReply) {
 TEST_F(LogWatcherTest, TheLoginPasswordIsNeitherShownNorExamined) {
   bridge.submitLine("amlogin by Bob: !kills");
   runFor(10);
-  EXPECT_EQ(window.text(Field::Text1), "]amlogin **************\r\n");
-  EXPECT_EQ(window.text(Field::Text2), "]amlogin **************");
+  EXPECT_EQ(window.text(Field::ConsoleLog), "]amlogin **************\r\n");
+  EXPECT_EQ(window.text(Field::CurrentLine), "]amlogin **************");
   console.print("]amlogin pa");
   runFor(kDisplayRefreshMs);
   console.print("ss\r\n");
   runFor(kDisplayRefreshMs);
-  EXPECT_EQ(window.text(Field::Text1), "]amlogin **************\r\n]amlogin ****\r\n");
-  EXPECT_EQ(window.text(Field::Text2), "]amlogin ****");
+  EXPECT_EQ(window.text(Field::ConsoleLog), "]amlogin **************\r\n]amlogin ****\r\n");
+  EXPECT_EQ(window.text(Field::CurrentLine), "]amlogin ****");
   EXPECT_EQ(console.transcript, Strings{"amlogin by Bob: !kills"});
 }
 
 TEST_F(LogWatcherTest, AFailingStepIsSkippedAndTheRestRuns) {
   // The caption is no number and the time can't be had: no raise, no reply, the rest as usual.
-  window.texts[Field::Label1] = "many";
-  window.texts[Field::Label7] = "%t %s";
+  window.texts[Field::KillTotal] = "many";
+  window.texts[Field::SaberTemplate] = "%t %s";
   time.fails = true;
   console.print("Padawan was sabered by Bob\r\n");
   runFor(10);
   EXPECT_TRUE(console.transcript.empty());
-  EXPECT_EQ(window.text(Field::Label1), "many");
+  EXPECT_EQ(window.text(Field::KillTotal), "many");
   EXPECT_EQ(store.value("program", "kills"), "many");
   EXPECT_EQ(victimCount("Padawan"), "2");
 
@@ -485,13 +485,13 @@ TEST_F(LogWatcherTest, TheReplyGoesOutBeforeTheTickShowsAnything) {
   runFor(kDisplayRefreshMs);
   int text1ChangesAtReply = -1;
   console.onCommand = [&](const std::string&) {
-    text1ChangesAtReply = window.setCount[Field::Text1] + window.appendCount[Field::Text1];
+    text1ChangesAtReply = window.setCount[Field::ConsoleLog] + window.appendCount[Field::ConsoleLog];
   };
-  const int before = window.setCount[Field::Text1] + window.appendCount[Field::Text1];
+  const int before = window.setCount[Field::ConsoleLog] + window.appendCount[Field::ConsoleLog];
   console.print("Padawan was sabered by Bob\r\nCid: typing");
   runFor(10);
   EXPECT_EQ(text1ChangesAtReply, before);
-  EXPECT_GT(window.setCount[Field::Text1] + window.appendCount[Field::Text1], before);
+  EXPECT_GT(window.setCount[Field::ConsoleLog] + window.appendCount[Field::ConsoleLog], before);
 }
 
 // The chat can't wait, the bookkeeping can: the reply is typed in the kill's own
@@ -514,7 +514,7 @@ TEST_F(LogWatcherTest, TheReplyGoesOutBeforeTheKillIsWrittenDown) {
 // Another program holds the per-victim file for a while: the kills made
 // meanwhile are written once it lets go, with no further kill needed.
 TEST_F(LogWatcherTest, KillsMadeWhileTheFileIsHeldAreWrittenOnceItIsFree) {
-  window.texts[Field::Label7] = "%n %i";
+  window.texts[Field::SaberTemplate] = "%n %i";
   profile.values[{"Ann", "kills"}] = "4";
   console.print("Ann was sabered by Bob\r\n");
   runFor(10);
