@@ -149,12 +149,14 @@ void BM_WholeTickUnchanged(benchmark::State& state) {
   TypedLines typed(clock);
   ConsoleBridge bridge(console, typed);
   testing::FakeWindow window;
-  window.texts[Field::PlayerName] = "Bob";
   testing::InMemoryStore store;
   testing::InMemoryProfile profile;
-  KillStats stats(window, store, profile, NumberFormat{}, BracketReplacements{});
+  testing::FakeTimer timer;
+  Settings settings(store, window, timer);
+  settings.set(Setting::PlayerName, "Bob");
+  KillStats stats(settings, profile, NumberFormat{}, BracketReplacements{});
   testing::FakeTimeOfDay time;
-  LogWatcher watcher(WatcherServices{bridge, window, stats, clock, time});
+  LogWatcher watcher(WatcherServices{bridge, settings, window, stats, clock, time});
   watcher.tick();
   for (auto _ : state) watcher.tick();
   setBytes(state, console.logText().size());

@@ -1,6 +1,6 @@
 #include "app/command_line.h"
 
-#include "vocabulary/blanks.h"
+#include "vocabulary/numbers.h"
 
 namespace orvanta {
 

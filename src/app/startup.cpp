@@ -2,49 +2,23 @@
 
 #include <string>
 
-#include "app/refresh_interval.h"
 #include "vocabulary/resume_on_error.h"
-#include "vocabulary/settings_keys.h"
 
 namespace orvanta {
-namespace {
 
-// A value that can't be read counts as missing, so its default is written. One that
-// is there in a kind other than text is the user's all the same and stays.
-void writeDefaultIfMissing(SettingsStore& store, const char* section, const char* key, const char* defaultText) {
-  attempt([&] {
-    const StoredSetting value = store.readSetting(section, key);
-    if (value.kind == StoredSetting::Kind::unreadable || value.missing()) store.writeSetting(section, key, defaultText);
-  });
-}
-
-// Still missing or unreadable after its default was due, the setting could not be
-// stored: the control gets the default, so that the program works for this session.
-// A value that isn't text leaves the control's initial content until the setting is
-// next changed.
-void load(SettingsStore& store, const char* section, const char* key, const char* defaultText, WindowText& window,
-          Field field) {
-  attempt([&] {
-    const StoredSetting value = store.readSetting(section, key);
-    if (value.kind == StoredSetting::Kind::notText) return;
-    const bool stored = value.kind == StoredSetting::Kind::text && !value.text.empty();
-    window.setText(field, stored ? value.text : defaultText);
-  });
-}
-
-}  // namespace
-
-void runStartup(SettingsStore& store, WindowText& window, PollTimer& timer, ProcessHost& process) {
-  writeDefaultIfMissing(store, kProgramSection, kKillsKey, kDefaultKills);
-  load(store, kProgramSection, kKillsKey, kDefaultKills, window, Field::KillTotal);
-  writeDefaultIfMissing(store, kProgramSection, kNameKey, kDefaultName);
-  writeDefaultIfMissing(store, kProgramSection, kRefreshKey, kDefaultRefresh);
-  load(store, kProgramSection, kRefreshKey, kDefaultRefresh, window, Field::RefreshMs);
-  load(store, kProgramSection, kNameKey, kDefaultName, window, Field::PlayerName);
-  writeDefaultIfMissing(store, kMessagesSection, kSaberMessageKey, kDefaultSaberMessage);
-  writeDefaultIfMissing(store, kMessagesSection, kKickMessageKey, kDefaultKickMessage);
-  load(store, kMessagesSection, kSaberMessageKey, kDefaultSaberMessage, window, Field::SaberTemplate);
-  load(store, kMessagesSection, kKickMessageKey, kDefaultKickMessage, window, Field::KickTemplate);
+void runStartup(Settings& settings, PollTimer& timer, ProcessHost& process) {
+  const auto storeDefaultIfMissing = [&](Setting setting) { attempt([&] { settings.storeDefaultIfMissing(setting); }); };
+  const auto load = [&](Setting setting) { attempt([&] { settings.load(setting); }); };
+  storeDefaultIfMissing(Setting::KillTotal);
+  load(Setting::KillTotal);
+  storeDefaultIfMissing(Setting::PlayerName);
+  storeDefaultIfMissing(Setting::RefreshMs);
+  load(Setting::RefreshMs);
+  load(Setting::PlayerName);
+  storeDefaultIfMissing(Setting::SaberTemplate);
+  storeDefaultIfMissing(Setting::KickTemplate);
+  load(Setting::SaberTemplate);
+  load(Setting::KickTemplate);
 
   attempt([&] {
     std::string arguments = process.argumentText();
@@ -56,10 +30,10 @@ void runStartup(SettingsStore& store, WindowText& window, PollTimer& timer, Proc
   attempt([&] { anotherCopy = process.anotherCopyRunning(); });
   if (anotherCopy) process.endNow();
 
-  // By now the refresh rule has left an interval the timer takes in the box (or the
-  // box still holds its initial one), so this is the interval the rule last set.
+  // By now the interval is one the timer takes (or still the initial one), so
+  // this is the interval last set.
   attempt([&] {
-    if (const auto interval = refreshIntervalOf(window.text(Field::RefreshMs))) timer.setInterval(*interval);
+    if (const auto interval = refreshIntervalOf(settings.text(Setting::RefreshMs))) timer.setInterval(*interval);
   });
   attempt([&] { timer.enable(); });
 }

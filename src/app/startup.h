@@ -3,14 +3,13 @@
 
 #include "app/process_host.h"
 #include "vocabulary/poll_timer.h"
-#include "vocabulary/settings_store.h"
-#include "vocabulary/window_text.h"
+#include "vocabulary/settings.h"
 
 namespace orvanta {
 
-// Fills in missing settings, loads them into the window (whose change rules store
-// them back), launches the game when there are arguments, ends the process when
-// another copy runs, then sets and enables the timer. A step that fails is skipped.
-void runStartup(SettingsStore& store, WindowText& window, PollTimer& timer, ProcessHost& process);
+// Fills in missing settings and loads them (which stores them back), launches
+// the game when there are arguments, ends the process when another copy runs,
+// then sets and enables the timer. A step that fails is skipped.
+void runStartup(Settings& settings, PollTimer& timer, ProcessHost& process);
 
 }  // namespace orvanta

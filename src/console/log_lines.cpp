@@ -58,6 +58,12 @@ std::size_t commonBack(std::string_view a, std::string_view b, std::size_t most)
 
 }  // namespace
 
+std::optional<std::string_view> completeLineFrom(std::string_view text, std::size_t start) {
+  const std::size_t lineEnd = text.find(kLineBreak, start);
+  if (lineEnd == std::string_view::npos) return std::nullopt;
+  return text.substr(start, lineEnd - start);
+}
+
 std::optional<std::string_view> newestCompleteLine(std::string_view text) {
   const std::size_t last = lastBreakBefore(text, text.size());
   if (last == std::string_view::npos) return std::nullopt;

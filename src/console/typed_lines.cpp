@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "console/colour_codes.h"
+
 namespace orvanta {
 namespace {
 
@@ -11,8 +13,6 @@ namespace {
 constexpr std::uint64_t kEchoWaitMs = 30000;
 // A bound for a console that echoes nothing at all.
 constexpr std::size_t kMostRemembered = 64;
-
-bool isLetterOrDigit(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }
 
 // What the console runs as chat: "say" in any case after leading blanks, then
 // the text after the blanks that follow it. Nothing to say gives no chat line.
@@ -49,19 +49,6 @@ bool sameChat(std::string_view typed, std::string_view echoed) {
 }
 
 }  // namespace
-
-std::string withoutColourCodes(std::string_view text) {
-  std::string shown;
-  shown.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '^' && i + 1 < text.size() && isLetterOrDigit(text[i + 1])) {
-      ++i;
-    } else {
-      shown += text[i];
-    }
-  }
-  return shown;
-}
 
 void TypedLines::record(std::string_view line, bool reachedConsole) {
   const std::uint64_t now = clock_.milliseconds();

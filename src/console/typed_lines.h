@@ -72,8 +72,4 @@ class TypedLines {
   bool enterUnanswered_ = false;
 };
 
-// The text as the console shows it: every "^" followed by a letter or digit (a
-// colour code) is left out.
-std::string withoutColourCodes(std::string_view text);
-
 }  // namespace orvanta

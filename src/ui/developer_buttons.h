@@ -25,8 +25,8 @@ struct DeveloperCopy {
 DeveloperCopy copyNewestLine(std::string_view text1);
 
 // Copy the span: the L characters after the first c are selected and copied, c the
-// number of CRs, L the length of the first line (the whole text when there is no
-// CR LF from position 2 on), cut at the end of the text.
+// number of CRs, L the length of the first line (the whole text when it holds no
+// CR LF or begins with one), cut at the end of the text.
 DeveloperCopy copySpanAfterLineCount(std::string_view text1);
 
 }  // namespace orvanta

@@ -1,6 +1,9 @@
 #pragma once
-// Every control of Form1 and Form2 as data: kind, text, place, size, focus order
-// and settings. The Win32 windows are built from these tables and nothing else.
+// The words the form tables are written in. Each table holds every control of its
+// form (Form1, the main window; Form2, the Options dialog) as data: kind, text, place,
+// size, focus order, settings and font; the Win32 windows are built from these tables
+// and nothing else. Places are in twips and fonts in points, which become pixels here
+// at the window's DPI.
 //
 // Control IDs (GetDlgCtrlID / GetDlgItem) are fixed by kind and number, the same
 // scheme in both windows:
@@ -11,14 +14,48 @@
 // No control uses 1 or 2 (IDOK, IDCANCEL): neither window has an OK or a cancel button.
 // Labels are static controls ("Static"), text boxes edit controls ("Edit"), buttons and
 // the frame button controls ("Button"; the frame is a group box). Each form's own file
-// holds its table and window class, Form1's also the ID of Timer1.
+// holds its table and window class, Form1's also the ID of its poll timer.
 
 #include <span>
 
-#include "ui/control_fonts.h"
-#include "ui/screen_units.h"
-
 namespace orvanta {
+
+// Units of 1/1440 inch (15 make one pixel at 96 DPI).
+struct TwipsRect {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+};
+
+struct PixelRect {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+};
+
+// Twips to pixels at dpi, rounded to the nearest pixel (halves away from zero).
+int twipsToPixels(int twips, unsigned dpi);
+// Edges are scaled, not sizes, so that controls that touch in twips touch in pixels.
+PixelRect toPixels(const TwipsRect& rect, unsigned dpi);
+// The LOGFONT height for a point size at dpi: negative, a character height in pixels.
+int fontHeightPixels(int centipoints, unsigned dpi);
+
+enum class ControlFont { Default, Arial975Bold, Arial825Bold, MsSansSerif825Bold };
+
+struct FontSpec {
+  const char* face;
+  int centipoints;  // 825 = 8.25 pt
+  bool bold;
+};
+
+// The window's own font for every control without a font of its own: the 8-point
+// sans serif that the layout's label and button sizes were drawn for.
+inline constexpr FontSpec kDefaultFont{"MS Sans Serif", 800, false};
+
+// The face, size and weight of a control font.
+FontSpec fontSpec(ControlFont font);
 
 namespace control_id {
 inline constexpr int kText = 100;

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "vocabulary/settings_keys.h"
+#include "vocabulary/settings.h"
 
 namespace orvanta {
 namespace {
@@ -28,19 +28,19 @@ constexpr std::array kMainControls{
                 kAutoSize | kTransparent},
     ControlSpec{"Label5", labelId(5), K::Label, "(exact)", {-120, 12735, 480, 195}, kNone,
                 kAutoSize | kTransparent},
-    ControlSpec{"Text3", textId(3), K::TextBox, kDefaultName, {840, 12600, 1575, 285}, 5},
+    ControlSpec{"Text3", textId(3), K::TextBox, kInitialName, {840, 12600, 1575, 285}, 5},
     ControlSpec{"Label3", labelId(3), K::Label, "Refresh rate:", {8640, 12480, 915, 195}, kNone,
                 kAutoSize},
     ControlSpec{"Label4", labelId(4), K::Label, "m/s", {9000, 12600, 270, 195}, kNone,
                 kAutoSize | kTransparent},
-    ControlSpec{"Text4", textId(4), K::TextBox, "10", {9600, 12480, 375, 285}, 8},
-    ControlSpec{"Label1", labelId(1), K::Label, "0", {120, 165, 90, 195}, kNone,
+    ControlSpec{"Text4", textId(4), K::TextBox, kInitialRefresh, {9600, 12480, 375, 285}, 8},
+    ControlSpec{"Label1", labelId(1), K::Label, kInitialKillTotal, {120, 165, 90, 195}, kNone,
                 kAutoSize | kTransparent, F::Default, frameId(1)},
     ControlSpec{"Frame1", frameId(1), K::Frame, "Kills", {7440, 12480, 975, 425}, kNone,
                 kCaptionTextBackground},
     ControlSpec{"Command1", commandId(1), K::Button, "Options", {7560, 12840, 1575, 255}, 13},
-    ControlSpec{"Label7", labelId(7), K::Label, "", {600, 13080, 3015, 255}, kNone},
-    ControlSpec{"Label8", labelId(8), K::Label, "", {600, 13560, 3135, 255}, kNone},
+    ControlSpec{"Label7", labelId(7), K::Label, kInitialTemplate, {600, 13080, 3015, 255}, kNone},
+    ControlSpec{"Label8", labelId(8), K::Label, kInitialTemplate, {600, 13560, 3135, 255}, kNone},
     ControlSpec{"Text5", textId(5), K::TextBox, "", {0, 7320, 10215, 975}, 16,
                 kMultiLine | kVerticalScrollBar},
     ControlSpec{"Command5", commandId(5), K::Button, "Say", {10320, 7320, 1815, 975}, 17,
@@ -90,9 +90,45 @@ constexpr std::array kFieldControls{
     FieldControl{Field::KickTemplate, labelId(8)},
 };
 
+using B = ButtonKind;
+
+constexpr std::array kButtonActions{
+    ButtonAction{commandId(1), B::OpenOptions},
+    ButtonAction{commandId(2), B::Nothing},
+    ButtonAction{commandId(3), B::CopySpan},
+    ButtonAction{commandId(4), B::CopyNewestLine},
+    ButtonAction{commandId(5), B::TypeLine, "say ", Field::ChatText, true},
+    ButtonAction{commandId(6), B::TypeLine, "say ^1-= ^5LOL ^1=-"},
+    ButtonAction{commandId(7), B::TypeLine, "say ^1Stop ^4Laming!"},
+    ButtonAction{commandId(8), B::TypeLine, "say ^1Please ^5stop that!"},
+    ButtonAction{commandId(9), B::TypeLine, "say ^1Stop it! Or You'll get banned till You're dead!"},
+    ButtonAction{commandId(10), B::TypeLine, "say ^1Stop it! Or feel the nose of my boots!"},
+    ButtonAction{commandId(11), B::TypeLine, "g_gravity ", Field::Gravity},
+    ButtonAction{commandId(12), B::TypeLine, "g_speed ", Field::Speed},
+    ButtonAction{commandId(13), B::TypeLine, "amlogin ", Field::AdminPassword},  // the password stays for the next log-in
+    ButtonAction{commandId(14), B::TypeLine, "logout"},
+    ButtonAction{commandId(15), B::TypeLine, "amkick ", Field::PlayerToKick, true},
+    ButtonAction{commandId(16), B::TypeLine, "", Field::ConsoleCommand, true},
+};
+
+constexpr bool onlyBoxesAreEmptied() {
+  for (const ButtonAction& action : kButtonActions) {
+    if (action.emptiesBox && !action.box) return false;
+  }
+  return true;
+}
+static_assert(onlyBoxesAreEmptied(), "only a button with a box can empty it");
+
 }  // namespace
 
 const FormSpec& mainWindowForm() { return kMainForm; }
+
+const ButtonAction* buttonActionOf(int controlId) {
+  for (const ButtonAction& action : kButtonActions) {
+    if (action.controlId == controlId) return &action;
+  }
+  return nullptr;
+}
 
 int controlIdOf(Field field) {
   for (const FieldControl& entry : kFieldControls) {

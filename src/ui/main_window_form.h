@@ -1,7 +1,9 @@
 #pragma once
-// The main window (form "Form1") as data, and which of its controls holds each field.
+// The main window (form "Form1") as data: its controls, which of them holds
+// each field, and what each button does.
 
 #include <optional>
+#include <string_view>
 
 #include "ui/form_layout.h"
 #include "vocabulary/window_text.h"
@@ -16,5 +18,24 @@ const FormSpec& mainWindowForm();
 // The control of the main window that holds a field's text or caption.
 int controlIdOf(Field field);
 std::optional<Field> fieldOfControl(int id);
+
+enum class ButtonKind {
+  OpenOptions,     // shows the Options dialog
+  Nothing,         // a button without a handler
+  CopyNewestLine,  // copies the log's newest complete line (developer buttons)
+  CopySpan,        // copies the span that begins after one character per CR of the log
+  TypeLine,        // types one line into the game console: its prefix, then its box's text
+};
+
+struct ButtonAction {
+  int controlId;
+  ButtonKind kind;
+  std::string_view prefix = {};    // a line: the line, or the part before the box's text
+  std::optional<Field> box = {};   // a line: the box whose text follows the prefix
+  bool emptiesBox = false;         // a line: the box is set to "" after the line was submitted
+};
+
+// What a click on the control does; nullptr for a control that is no button.
+const ButtonAction* buttonActionOf(int controlId);
 
 }  // namespace orvanta

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "vocabulary/settings_keys.h"
 
 namespace orvanta {
 namespace {
@@ -30,8 +29,24 @@ constexpr std::array kOptionsControls{
 
 const FormSpec kOptionsForm{"Form2", kOptionsWindowClass, "Options", 4680, 2055, kOptionsControls, textId(1)};
 
+Setting templateIn(OptionsBox box) {
+  return box == OptionsBox::SaberTemplate ? Setting::SaberTemplate : Setting::KickTemplate;
+}
+
 }  // namespace
 
 const FormSpec& optionsWindowForm() { return kOptionsForm; }
+
+int controlIdOf(OptionsBox box) { return box == OptionsBox::SaberTemplate ? textId(1) : textId(2); }
+
+void loadOptions(Settings& settings, OptionsBoxes& boxes) {
+  for (OptionsBox box : {OptionsBox::SaberTemplate, OptionsBox::KickTemplate}) {
+    boxes.setText(box, settings.text(templateIn(box)));
+  }
+}
+
+void optionsBoxChanged(OptionsBox box, const OptionsBoxes& boxes, Settings& settings) {
+  settings.set(templateIn(box), boxes.text(box));
+}
 
 }  // namespace orvanta

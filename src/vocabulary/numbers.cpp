@@ -6,7 +6,7 @@
 #include <limits>
 #include <system_error>
 
-#include "vocabulary/blanks.h"
+#include "vocabulary/profile_value.h"
 
 namespace orvanta {
 namespace {
@@ -147,7 +147,7 @@ std::string shortestDecimal(double value, std::string_view decimalSeparator) {
   char buffer[512];
   if (std::isfinite(value) && value == std::trunc(value)) {
     const auto plain = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
-    if (plain.ptr - buffer <= static_cast<std::ptrdiff_t>(kLongestPlainNumber)) return std::string(buffer, plain.ptr);
+    if (plain.ptr - buffer <= static_cast<std::ptrdiff_t>(kLongestProfileValue)) return std::string(buffer, plain.ptr);
   }
   if (decimalSeparator.empty()) {
     // Nothing may stand between whole and fraction, or they would read back as

@@ -1,14 +1,21 @@
 #pragma once
-// Reading and writing numbers held as text.
+// Numbers held as text: reading and writing them, the blanks around them and the
+// user's separators inside them.
 
-#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "vocabulary/number_format.h"
-
 namespace orvanta {
+
+// The blanks that separate the words of a command line and may surround a number.
+constexpr bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+// The user's regional number format, as far as reading and writing the kill total needs it.
+struct NumberFormat {
+  std::string decimalSeparator = ".";
+  std::string groupSeparator = ",";
+};
 
 // The decimal number a text begins with: blanks skipped, then an optional sign,
 // digits, an optional "." with further digits and an optional exponent. Only "."
@@ -22,13 +29,11 @@ std::optional<double> wholeNumber(std::string_view text);
 // Nearest whole number, a half going to the even neighbour.
 double roundHalfEven(double value);
 
-// Whole numbers are written as plain digits up to this length; longer ones would
-// come back cut from the per-victim file, whose reader takes 254 characters.
-inline constexpr std::size_t kLongestPlainNumber = 254;
-
 // The shortest decimal text that reads back as value, with decimalSeparator
 // between whole and fraction: "13", "2.5", "1e+300". An empty separator gives
-// the digits and an exponent instead: "25e-1".
+// the digits and an exponent instead: "25e-1". A whole number is written in plain
+// digits as long as the text fits in a value of the per-victim file
+// (kLongestProfileValue characters), and with an exponent beyond.
 std::string shortestDecimal(double value, std::string_view decimalSeparator = ".");
 
 // A text that is a number as a whole in the regional format (group separators

@@ -27,11 +27,11 @@ class WindowText {
  public:
   virtual ~WindowText() = default;
   virtual std::string text(Field field) const = 0;
-  // Replaces the text. The field's change rule (if it has one) runs before this
-  // returns, nested inside the caller, exactly as when the user edits the box.
+  // Shows the text in place of what the control showed. Only what the user
+  // types is reported back; this is not.
   virtual void setText(Field field, std::string_view text) = 0;
   // Adds text at the end of a text box without rewriting what is already there
-  // (cheap for a large log box); runs the change rule like setText.
+  // (cheap for a large log box).
   virtual void appendText(Field field, std::string_view text) = 0;
   // Whether the window is minimised, so that nothing in it can be seen.
   virtual bool minimised() const = 0;

@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "vocabulary/numbers.h"
-#include "vocabulary/settings_keys.h"
 
 namespace orvanta {
 namespace {
@@ -47,9 +46,9 @@ std::string victimSection(std::string_view victim, const BracketReplacements& re
 }
 
 bool KillStats::raiseTotal() {
-  const std::optional<double> total = parseRegionalNumber(window_.text(Field::KillTotal), numbers_);
+  const std::optional<double> total = parseRegionalNumber(settings_.text(Setting::KillTotal), numbers_);
   if (!total) return false;
-  window_.setText(Field::KillTotal, shortestDecimal(*total + 1, numbers_.decimalSeparator));
+  settings_.set(Setting::KillTotal, shortestDecimal(*total + 1, numbers_.decimalSeparator));
   return true;
 }
 
@@ -88,6 +87,6 @@ void KillStats::remember(const std::string& section, const std::string& value) {
   inFile_[section] = value;
 }
 
-void KillStats::saveTotal() { store_.writeSetting(kProgramSection, kKillsKey, window_.text(Field::KillTotal)); }
+void KillStats::saveTotal() { settings_.saveKillTotal(); }
 
 }  // namespace orvanta

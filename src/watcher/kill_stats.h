@@ -9,9 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "vocabulary/number_format.h"
-#include "vocabulary/settings_store.h"
-#include "vocabulary/window_text.h"
+#include "vocabulary/numbers.h"
+#include "vocabulary/settings.h"
 #include "watcher/profile_file.h"
 
 namespace orvanta {
@@ -26,12 +25,10 @@ std::string victimSection(std::string_view victim, const BracketReplacements& re
 
 class KillStats {
  public:
-  KillStats(WindowText& window, SettingsStore& store, ProfileFile& victims, NumberFormat numbers,
-            BracketReplacements brackets)
-      : window_(window), store_(store), victims_(victims), numbers_(std::move(numbers)),
-        brackets_(std::move(brackets)) {}
+  KillStats(Settings& settings, ProfileFile& victims, NumberFormat numbers, BracketReplacements brackets)
+      : settings_(settings), victims_(victims), numbers_(std::move(numbers)), brackets_(std::move(brackets)) {}
 
-  // Label1 + 1; false (caption unchanged) when the caption is not a number as a whole.
+  // The kill total + 1; false (the total unchanged) when it is not a number as a whole.
   bool raiseTotal();
   // Counts one more kill of victim and returns the victim's value before it, as
   // the file will hold it: "1" for a new victim, "" when the file can't be read
@@ -43,7 +40,7 @@ class KillStats {
   // that refuses writes for good loses them.
   void writeCounts();
   bool countsWaiting() const { return !waiting_.empty(); }
-  // Stores the caption of Label1 as the setting "kills".
+  // Stores the kill total.
   void saveTotal();
 
   // The victims whose kills can wait for the file at once; a kill of a further
@@ -54,8 +51,7 @@ class KillStats {
  private:
   void remember(const std::string& section, const std::string& value);
 
-  WindowText& window_;
-  SettingsStore& store_;
+  Settings& settings_;
   ProfileFile& victims_;
   NumberFormat numbers_;
   BracketReplacements brackets_;

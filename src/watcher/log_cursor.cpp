@@ -43,12 +43,11 @@ std::vector<LogLine> LogCursor::linesBeginningIn(std::size_t from, std::size_t e
   const std::string_view masked = log_.text();
   const std::string_view raw = log_.raw();
   std::vector<LogLine> lines;
-  for (std::size_t start = from; start < end;) {
-    const std::size_t lineEnd = masked.find(kLineBreak, start);
-    if (lineEnd == std::string_view::npos) break;  // not complete yet: taken once it is
-    lines.push_back(LogLine{masked.substr(start, lineEnd - start), raw.substr(start, lineEnd - start)});
-    start = lineEnd + kLineBreak.size();
-  }
+  // Masking keeps every position, so a line's place in the masked text is its place in the raw one.
+  forEachCompleteLine(masked, from, end, [&](std::string_view line) {
+    const std::size_t start = static_cast<std::size_t>(line.data() - masked.data());
+    lines.push_back(LogLine{line, raw.substr(start, line.size())});
+  });
   return lines;
 }
 
@@ -56,8 +55,11 @@ std::vector<LogLine> LogCursor::lineAtCut(std::size_t cut) const {
   const std::string_view masked = log_.text();
   std::size_t start = lineStartAt(masked, cut);
   // At the end of the log the cut has no line of its own: the one it ends is taken.
-  const bool lineAfterCut = masked.find(kLineBreak, cut) != std::string_view::npos;
-  if (start == cut && !lineAfterCut && cut >= kLineBreak.size()) start = lineStartAt(masked, cut - kLineBreak.size());
+  if (start == cut && !completeLineFrom(masked, cut)) {
+    if (const std::optional<std::string_view> ended = newestCompleteLine(masked.substr(0, cut))) {
+      start = static_cast<std::size_t>(ended->data() - masked.data());
+    }
+  }
   return linesBeginningIn(start, start + 1);
 }
 

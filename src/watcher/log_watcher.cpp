@@ -23,7 +23,7 @@ void LogWatcher::tick() {
 
 void LogWatcher::examine(const std::vector<LogLine>& lines, std::uint64_t now) {
   if (lines.empty()) return;
-  std::string name = s_.window.text(Field::PlayerName);
+  std::string name = s_.settings.text(Setting::PlayerName);
   // The current-line box shows the newest line, or nothing once that line has been answered.
   currentLine_ = std::string(lines.back().masked);
   for (const LogLine& line : lines) {
@@ -35,7 +35,7 @@ void LogWatcher::examine(const std::vector<LogLine>& lines, std::uint64_t now) {
     attempt([&] { answer(rule, line.masked, name, now); });
     if (&line == &lines.back()) currentLine_.clear();
     // The name echo may have given the user a new name for the lines after it.
-    if (rule == Rule::NameEcho) attempt([&] { name = s_.window.text(Field::PlayerName); });
+    if (rule == Rule::NameEcho) attempt([&] { name = s_.settings.text(Setting::PlayerName); });
   }
 }
 
@@ -56,7 +56,7 @@ void LogWatcher::answer(Rule rule, std::string_view line, std::string_view name,
       replies_.add(now, later, [this] { return timeReply(s_.time.now()); });
       break;
     case Rule::TotalRequest:
-      replies_.add(now, later, [this] { return totalReply(s_.window.text(Field::KillTotal)); });
+      replies_.add(now, later, [this] { return totalReply(s_.settings.text(Setting::KillTotal)); });
       break;
     case Rule::None:
       break;
@@ -74,20 +74,21 @@ void LogWatcher::answerKill(Rule rule, std::string_view line, std::string_view n
   std::string previous;
   attempt([&] { previous = s_.stats.countVictim(victim); });
   attempt([&] {
-    const std::string messageTemplate = s_.window.text(rule == Rule::SaberKill ? Field::SaberTemplate : Field::KickTemplate);
-    const std::string total = s_.window.text(Field::KillTotal);
+    const std::string& messageTemplate =
+        s_.settings.text(rule == Rule::SaberKill ? Setting::SaberTemplate : Setting::KickTemplate);
+    const std::string& total = s_.settings.text(Setting::KillTotal);
     std::string reply = killReply(expandTemplate(messageTemplate, commandSafe(victim), total, s_.time.now(), previous));
     replies_.add(now, now, [reply = std::move(reply)] { return reply; });
   });
 }
 
 void LogWatcher::answerNameEcho(std::string_view line, std::uint64_t now) {
-  // Without a name to take, the old one stays: it is saved the moment the name box
+  // Without a name to take, the old one stays: it is stored the moment it
   // changes and every later rule depends on it. The line is still used up.
   const std::optional<std::string> name = echoedName(line);
   if (!name) return;
-  attempt([&] { s_.window.setText(Field::PlayerName, commandSafe(*name)); });
-  std::string reply = signedInReply(s_.window.text(Field::PlayerName));
+  attempt([&] { s_.settings.set(Setting::PlayerName, commandSafe(*name)); });
+  std::string reply = signedInReply(s_.settings.text(Setting::PlayerName));
   replies_.add(now, now, [reply = std::move(reply)] { return reply; });
 }
 

@@ -9,6 +9,7 @@
 
 #include "console/console_bridge.h"
 #include "vocabulary/clock.h"
+#include "vocabulary/settings.h"
 #include "vocabulary/window_text.h"
 #include "watcher/kill_stats.h"
 #include "watcher/log_cursor.h"
@@ -25,7 +26,8 @@ inline constexpr std::uint64_t kCountRetryMs = 100;
 
 struct WatcherServices {
   ConsoleBridge& console;
-  WindowText& window;
+  Settings& settings;
+  WindowText& window;  // where the log and the current line are shown
   KillStats& stats;
   Clock& clock;
   TimeOfDay& time;

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "vocabulary/profile_value.h"
+
 namespace orvanta {
 
 enum class WriteOutcome {
@@ -16,7 +18,8 @@ class ProfileFile {
  public:
   virtual ~ProfileFile() = default;
   // ReadIni: the value of key in section, "" when there is none or the file can't be
-  // read for good; nullopt while another program holds the file. At most 254 characters.
+  // read for good; nullopt while another program holds the file. At most
+  // kLongestProfileValue characters: a longer value comes back cut.
   virtual std::optional<std::string> readIni(const std::string& section, const std::string& key) = 0;
   // WriteIni: creates or replaces the value; no effect unless Written.
   virtual WriteOutcome writeIni(const std::string& section, const std::string& key, const std::string& value) = 0;

@@ -8,7 +8,6 @@
 #include <utility>
 #include <vector>
 
-#include "app/change_rules.h"
 #include "app/win32/main_window_handlers.h"
 #include "console/console_bridge.h"
 #include "support/fakes.h"
@@ -20,7 +19,7 @@
 #include "vocabulary/win32/clock.h"
 #include "watcher/kill_stats.h"
 #include "watcher/log_watcher.h"
-#include "watcher/win32/regional.h"
+#include "watcher/win32/time_of_day.h"
 
 namespace orvanta {
 namespace {
@@ -40,7 +39,7 @@ class MainWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(window.create());
-    window.setHandlers(mainWindowHandlers(window, rules, watcher, console, options));
+    window.setHandlers(mainWindowHandlers(window, settings, watcher, console, options));
   }
 
   HWND control(int id) const { return GetDlgItem(window.hwnd(), id); }
@@ -71,32 +70,33 @@ class MainWindowTest : public ::testing::Test {
   TypedLines typed{clock};
   ConsoleBridge console{messaging, typed};
   MainWindow window{GetModuleHandleA(nullptr)};
-  ChangeRules rules{store, window, window};
-  KillStats stats{window, store, victims, NumberFormat{}, BracketReplacements{}};
+  Settings settings{store, window, window};
+  KillStats stats{settings, victims, NumberFormat{}, BracketReplacements{}};
   Win32TimeOfDay timeOfDay;
-  LogWatcher watcher{WatcherServices{console, window, stats, clock, timeOfDay}};
-  OptionsWindow options{GetModuleHandleA(nullptr), window};
+  LogWatcher watcher{WatcherServices{console, settings, window, stats, clock, timeOfDay}};
+  OptionsWindow options{GetModuleHandleA(nullptr), settings};
 };
 
-// Whether or not the edit control reports a change of its own, a set from code
-// and a keystroke each run the field's rule exactly once.
-TEST_F(MainWindowTest, EveryChangeRunsItsRuleOnce) {
+// Whether or not the edit control reports a change of its own, a value set from
+// code and a keystroke each store it exactly once.
+TEST_F(MainWindowTest, EveryChangeIsStoredOnce) {
   struct Case {
+    Setting setting;
     Field field;
     const char* section;
     const char* key;
     const char* text;
   };
   const Case cases[] = {
-      {Field::PlayerName, "program", "name", "Tavik Rhee"},
-      {Field::RefreshMs, "program", "refresh", "250"},
-      {Field::SaberTemplate, "messages", "sabermsg", "%n down"},
-      {Field::KickTemplate, "messages", "kickmsg", "%n kicked"},
+      {Setting::PlayerName, Field::PlayerName, "program", "name", "Tavik Rhee"},
+      {Setting::RefreshMs, Field::RefreshMs, "program", "refresh", "250"},
+      {Setting::SaberTemplate, Field::SaberTemplate, "messages", "sabermsg", "%n down"},
+      {Setting::KickTemplate, Field::KickTemplate, "messages", "kickmsg", "%n kicked"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);
     store.writes.clear();
-    window.setText(c.field, c.text);
+    settings.set(c.setting, c.text);
     EXPECT_EQ(writesOf(c.section, c.key), 1);
     EXPECT_EQ(window.text(c.field), c.text);
     EXPECT_EQ(store.value(c.section, c.key), c.text);

@@ -17,14 +17,16 @@
 #include "app/game_launch.h"
 #include "app/win32/process_host.h"
 #include "app/win32/program_folder.h"
-#include "app/win32/registry_settings.h"
 #include "harness/scratch_folder.h"
 #include "test_support/file_bytes.h"
 #include "test_support/launch_record.h"
 #include "vocabulary/win32/clock.h"
+#include "vocabulary/win32/settings_store.h"
 #include "watcher/win32/file_system.h"
+#include "watcher/win32/number_format.h"
 #include "watcher/win32/profile_file.h"
-#include "watcher/win32/regional.h"
+#include "watcher/win32/time_of_day.h"
+#include "watcher/win32/victim_file.h"
 
 namespace orvanta {
 

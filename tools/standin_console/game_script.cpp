@@ -1,7 +1,7 @@
 #include "standin_console/game_script.h"
 
 #include "standin_console/milliseconds.h"
-#include "vocabulary/blanks.h"
+#include "vocabulary/numbers.h"
 
 namespace orvanta::standin {
 

@@ -1,5 +1,7 @@
 #pragma once
 // The game's colour codes: "^" and a letter or digit, which its console drops from what it shows.
+// The stand-ins and the tests keep this copy of the game's rule on purpose, apart from the program's own
+// (src/console/colour_codes.h): a rule they shared with the program would agree with its faults.
 
 #include <string>
 #include <string_view>

@@ -5,22 +5,23 @@
 
 #include <string>
 
-#include "app/change_rules.h"
 #include "app/startup.h"
 #include "app/win32/main_window_handlers.h"
 #include "app/win32/process_host.h"
 #include "app/win32/program_folder.h"
-#include "app/win32/registry_settings.h"
 #include "console/console_bridge.h"
 #include "console/win32/window_messaging.h"
 #include "ui/win32/main_window.h"
 #include "ui/win32/message_loop.h"
 #include "ui/win32/options_window.h"
 #include "vocabulary/paths.h"
+#include "vocabulary/settings.h"
 #include "vocabulary/win32/clock.h"
+#include "vocabulary/win32/settings_store.h"
 #include "watcher/kill_stats.h"
 #include "watcher/log_watcher.h"
-#include "watcher/win32/regional.h"
+#include "watcher/win32/number_format.h"
+#include "watcher/win32/time_of_day.h"
 #include "watcher/win32/victim_file.h"
 
 namespace {
@@ -43,17 +44,17 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
   MainWindow mainWindow(instance);
   if (!mainWindow.create()) return 1;
 
-  ChangeRules rules(store, mainWindow, mainWindow);
+  Settings settings(store, mainWindow, mainWindow);
   Win32VictimFile victims(fileIn(programFolder(), kVictimFileName));
-  KillStats stats(mainWindow, store, victims.profile(), userNumberFormat(), ansiBracketReplacements());
+  KillStats stats(settings, victims.profile(), userNumberFormat(), ansiBracketReplacements());
   Win32TimeOfDay timeOfDay;
-  LogWatcher watcher(WatcherServices{console, mainWindow, stats, clock, timeOfDay});
-  OptionsWindow optionsWindow(instance, mainWindow);
-  mainWindow.setHandlers(mainWindowHandlers(mainWindow, rules, watcher, console, optionsWindow));
+  LogWatcher watcher(WatcherServices{console, settings, mainWindow, stats, clock, timeOfDay});
+  OptionsWindow optionsWindow(instance, settings);
+  mainWindow.setHandlers(mainWindowHandlers(mainWindow, settings, watcher, console, optionsWindow));
 
   // The main window's Load: may end the process before the window is ever shown. The loop
   // only starts afterwards, so no tick of the poll timer runs before the sequence is done.
-  runStartup(store, mainWindow, mainWindow, process);
+  runStartup(settings, mainWindow, process);
 
   mainWindow.show(showCommand);
   return runMessageLoop();

@@ -1,22 +1,35 @@
 #include "app/win32/main_window_handlers.h"
 
 #include "ui/command_panel.h"
+#include "ui/developer_buttons.h"
 #include "ui/main_window_form.h"
 
 namespace orvanta {
 
-MainWindowHandlers mainWindowHandlers(MainWindow& mainWindow, ChangeRules& rules, LogWatcher& watcher,
+MainWindowHandlers mainWindowHandlers(MainWindow& mainWindow, Settings& settings, LogWatcher& watcher,
                                       ConsoleBridge& console, OptionsWindow& optionsWindow) {
   return {
-      .changed = [&rules](Field field) { rules.onChange(field); },
+      .edited = [&mainWindow, &settings](Field box) { settings.edited(box, mainWindow.text(box)); },
       .tick = [&watcher] { watcher.tick(); },
       .clicked =
           [&mainWindow, &console, &optionsWindow](int id) {
-            // Command2 has no handler: a click on it does nothing.
-            if (id == commandId(1)) {
-              optionsWindow.show();
-            } else {
-              pressPanelButton(id, mainWindow, console);
+            const ButtonAction* button = buttonActionOf(id);
+            if (!button) return;
+            switch (button->kind) {
+              case ButtonKind::OpenOptions:
+                optionsWindow.show();
+                break;
+              case ButtonKind::Nothing:
+                break;
+              case ButtonKind::CopyNewestLine:
+                mainWindow.copyFromLog(copyNewestLine);
+                break;
+              case ButtonKind::CopySpan:
+                mainWindow.copyFromLog(copySpanAfterLineCount);
+                break;
+              case ButtonKind::TypeLine:
+                typeButtonLine(*button, mainWindow, console);
+                break;
             }
           },
   };

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "ui/win32/control_text.h"
-#include "ui/win32/dpi.h"
 
 namespace orvanta {
 namespace {
@@ -75,27 +74,16 @@ ControlClass controlClass(const ControlSpec& row) {
   return {"Static", style, 0};
 }
 
-bool hasClass(HWND window, const char* className) {
-  char name[16] = {};
-  GetClassNameA(window, name, sizeof name);
-  return lstrcmpiA(name, className) == 0;
-}
-
-void setButtonType(HWND button, DWORD type) {
-  const DWORD style = static_cast<DWORD>(GetWindowLongA(button, GWL_STYLE));
-  const DWORD wanted = (style & ~static_cast<DWORD>(BS_TYPEMASK)) | type;
-  if (wanted != style) SendMessageA(button, BM_SETSTYLE, wanted, TRUE);
-}
-
 }  // namespace
 
-FormWindow::FormWindow(HINSTANCE instance, const FormSpec& form) : instance_(instance), form_(form) {}
+FormWindow::FormWindow(HINSTANCE instance, const FormSpec& form)
+    : instance_(instance), form_(form), keyboard_(form) {}
 
 FormWindow::~FormWindow() {
   if (hwnd_) {
     // The derived window is gone by now: detach first, so the messages that
     // destroying sends (focus loss, change notifications) reach no handler.
-    unregisterDialogWindow(hwnd_);
+    keyboard_.detach();
     SetWindowLongPtrA(hwnd_, GWLP_USERDATA, 0);
     DestroyWindow(hwnd_);
   }
@@ -125,8 +113,8 @@ bool FormWindow::create() {
   layOut();
   loadIcons();
   creating_ = false;
-  registerDialogWindow(hwnd_, *this);
-  afterMessage();
+  // The default button is drawn as such before the first key comes.
+  keyboard_.afterMessage();
   return true;
 }
 
@@ -239,75 +227,6 @@ void FormWindow::clickButton(int id) {
   }
 }
 
-HWND FormWindow::defaultButton() const {
-  for (const ControlSpec& row : form_.controls) {
-    if (row.settings & kDefaultButton) return control(row.id);
-  }
-  return nullptr;
-}
-
-bool FormWindow::isPushButton(HWND window) const {
-  if (!window || GetParent(window) != hwnd_ || !hasClass(window, "Button")) return false;
-  const DWORD type = static_cast<DWORD>(GetWindowLongA(window, GWL_STYLE)) & BS_TYPEMASK;
-  return type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON;
-}
-
-bool FormWindow::preTranslate(const MSG& message) {
-  switch (message.message) {
-    case WM_KEYDOWN:
-      // No button is the cancel button, so Esc does nothing. It must not reach the
-      // dialog manager or a multi-line box, which would close the window.
-      if (message.wParam == VK_ESCAPE) return true;
-      if (message.wParam == VK_RETURN) return pressEnter(message.hwnd);
-      return false;
-    case WM_CHAR:
-      // Enter was handled as a key; its character must not reach a box. Ctrl+Enter
-      // types a line feed, which a multi-line box takes as its line break.
-      return message.wParam == VK_ESCAPE || message.wParam == '\r';
-    default:
-      return false;
-  }
-}
-
-bool FormWindow::pressEnter(HWND focus) {
-  if (isPushButton(focus)) {
-    clickButton(GetDlgCtrlID(focus));
-    return true;
-  }
-  const ControlSpec* row = focus && GetParent(focus) == hwnd_ ? findControl(form_, GetDlgCtrlID(focus)) : nullptr;
-  const bool takesLineBreaks = row && row->kind == ControlKind::TextBox && (row->settings & kMultiLine) &&
-                               !(row->settings & kReadOnly);
-  if (takesLineBreaks && GetKeyState(VK_CONTROL) < 0) return false;
-  if (HWND button = defaultButton()) clickButton(GetDlgCtrlID(button));
-  return true;
-}
-
-void FormWindow::afterMessage() {
-  // As in a dialog: a focused button is the one Enter presses and is drawn so;
-  // otherwise the window's default button is.
-  HWND standard = defaultButton();
-  if (!standard) return;
-  HWND focus = GetFocus();
-  HWND wanted = isPushButton(focus) ? focus : standard;
-  if (wanted == shownDefault_) return;
-  for (const ControlSpec& row : form_.controls) {
-    HWND button = control(row.id);
-    if (row.kind == ControlKind::Button && button != wanted) setButtonType(button, BS_PUSHBUTTON);
-  }
-  setButtonType(wanted, BS_DEFPUSHBUTTON);
-  shownDefault_ = wanted;
-}
-
-void FormWindow::nextControl(WPARAM wParam, LPARAM lParam) {
-  HWND target = LOWORD(lParam) ? reinterpret_cast<HWND>(wParam)
-                               : GetNextDlgTabItem(hwnd_, GetFocus(), wParam != 0 ? TRUE : FALSE);
-  if (!target || GetParent(target) != hwnd_ || !(GetWindowLongA(target, GWL_STYLE) & WS_TABSTOP)) return;
-  if (!LOWORD(lParam) && (SendMessageA(target, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL)) {
-    SendMessageA(target, EM_SETSEL, 0, -1);
-  }
-  SetFocus(target);
-}
-
 LRESULT FormWindow::staticColours(HDC dc, HWND control) const {
   const ControlSpec* row = findControl(form_, GetDlgCtrlID(control));
   if (row && seeThrough(*row)) {
@@ -335,6 +254,7 @@ LRESULT CALLBACK FormWindow::windowProc(HWND window, UINT message, WPARAM wParam
   if (message == WM_NCCREATE) {
     auto* self = static_cast<FormWindow*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
     self->hwnd_ = window;
+    self->keyboard_.attach(window);
     SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
   }
   auto* self = reinterpret_cast<FormWindow*>(GetWindowLongPtrA(window, GWLP_USERDATA));
@@ -345,6 +265,7 @@ LRESULT CALLBACK FormWindow::windowProc(HWND window, UINT message, WPARAM wParam
 LRESULT FormWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   LRESULT result = 0;
   if (message != WM_NCDESTROY && onMessage(message, wParam, lParam, result)) return result;
+  if (keyboard_.handleMessage(message, wParam, lParam, result)) return result;
   switch (message) {
     case WM_COMMAND:
       if (lParam != 0 && !creating_ &&
@@ -354,30 +275,6 @@ LRESULT FormWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;  // IDOK and IDCANCEL from the dialog manager do nothing
     case WM_CTLCOLORSTATIC:
       return staticColours(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
-    case DM_GETDEFID:
-      if (HWND button = defaultButton()) return MAKELRESULT(GetDlgCtrlID(button), DC_HASDEFID);
-      return 0;
-    case DM_SETDEFID:
-      return TRUE;  // the default button is fixed
-    case WM_NEXTDLGCTL:
-      nextControl(wParam, lParam);
-      return 0;
-    case WM_ACTIVATE:
-      if (LOWORD(wParam) == WA_INACTIVE) {
-        HWND focus = GetFocus();
-        if (focus && IsChild(hwnd_, focus)) savedFocus_ = focus;
-        return 0;
-      }
-      if (HIWORD(wParam) != 0) return 0;  // activated while minimised
-      [[fallthrough]];
-    case WM_SETFOCUS:
-      // Back to the control that had the focus, as a dialog does.
-      if (savedFocus_ && IsWindow(savedFocus_) && IsChild(hwnd_, savedFocus_)) {
-        SetFocus(savedFocus_);
-      } else {
-        focusControl(form_.firstFocusId);
-      }
-      return 0;
     case WM_GETMINMAXINFO: {
       // The client area has its fixed size even on a screen too small to show it all.
       auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
@@ -395,10 +292,9 @@ LRESULT FormWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       loadIcons();
       return 0;
     case WM_NCDESTROY:
-      unregisterDialogWindow(hwnd_);
+      keyboard_.detach();
       SetWindowLongPtrA(hwnd_, GWLP_USERDATA, 0);
       hwnd_ = nullptr;
-      savedFocus_ = shownDefault_ = nullptr;
       releaseIcons();
       return 0;
     default:

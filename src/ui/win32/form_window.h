@@ -1,23 +1,23 @@
 #pragma once
-// A fixed-size dialog-frame window built from a FormSpec: its controls, their
-// places and fonts at the window's DPI (laid out again when the DPI changes), the
-// focus order and the keys that work the dialog way.
+// A fixed-size dialog-frame window built from a FormSpec: its controls in focus
+// order, their places, fonts and colours at the window's DPI (laid out again when the
+// DPI changes), and its icons. Its keys and focus work as a DialogKeyboard's.
 
 #include <windows.h>
 
 #include "ui/form_layout.h"
-#include "ui/win32/fonts.h"
-#include "ui/win32/message_loop.h"
+#include "ui/win32/dialog_keyboard.h"
+#include "ui/win32/dpi.h"
 
 namespace orvanta {
 
 // Name of the program's icon resource.
 inline constexpr const char* kProgramIconName = "ORVANTA";
 
-class FormWindow : public DialogWindow {
+class FormWindow {
  public:
   FormWindow(HINSTANCE instance, const FormSpec& form);
-  ~FormWindow() override;
+  virtual ~FormWindow();
   FormWindow(const FormWindow&) = delete;
   FormWindow& operator=(const FormWindow&) = delete;
 
@@ -25,9 +25,6 @@ class FormWindow : public DialogWindow {
   bool create();
   HWND hwnd() const { return hwnd_; }
   HWND control(int id) const;
-
-  bool preTranslate(const MSG& message) override;
-  void afterMessage() override;
 
  protected:
   // A notification from a control (never sent while the controls are being created).
@@ -43,8 +40,9 @@ class FormWindow : public DialogWindow {
   void captionChanged(int id);
   void focusControl(int id);
   // Runs write, which changes the control's text from code. The change
-  // notification that this causes is not passed on to onCommand: the caller runs
-  // the control's rule itself, exactly once, whether or not the notification comes.
+  // notification that this causes is not passed on to onCommand, which so hears
+  // only of the user's changes; a caller that wants its own change handled handles
+  // it itself, exactly once, whether or not the notification comes.
   template <typename Write>
   void writeControl(HWND control, Write&& write) {
     struct Scope {
@@ -65,11 +63,7 @@ class FormWindow : public DialogWindow {
   void sizeWindow(const RECT* suggested);
   void loadIcons();
   void releaseIcons();
-  void nextControl(WPARAM wParam, LPARAM lParam);
-  bool pressEnter(HWND focus);
   LRESULT staticColours(HDC dc, HWND control) const;
-  HWND defaultButton() const;
-  bool isPushButton(HWND window) const;
 
   HINSTANCE instance_;
   const FormSpec& form_;
@@ -77,10 +71,9 @@ class FormWindow : public DialogWindow {
   unsigned dpi_ = 96;
   SIZE windowSize_{0, 0};  // the outer size that gives the client area its exact size
   FontSet fonts_;
+  DialogKeyboard keyboard_;
   bool creating_ = false;
-  HWND savedFocus_ = nullptr;      // the control that had the focus when the window was left
   HWND writingControl_ = nullptr;  // whose text code is changing now
-  HWND shownDefault_ = nullptr;  // the button drawn as the one Enter presses
   HICON bigIcon_ = nullptr;
   HICON smallIcon_ = nullptr;
 };

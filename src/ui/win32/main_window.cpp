@@ -18,12 +18,11 @@ std::string MainWindow::text(Field field) const { return controlText(control(con
 void MainWindow::setText(Field field, std::string_view text) {
   const int id = controlIdOf(field);
   HWND target = control(id);
-  // Writing the same text again would only reset the box's view; the rule still runs.
+  // Writing the same text again would only reset the box's view.
   if (target && controlText(target) != text) {
     writeControl(target, [&] { replaceControlText(target, text); });
     captionChanged(id);
   }
-  changed(field);
 }
 
 void MainWindow::appendText(Field field, std::string_view text) {
@@ -33,14 +32,9 @@ void MainWindow::appendText(Field field, std::string_view text) {
     writeControl(target, [&] { appendEditText(target, text); });
     captionChanged(id);
   }
-  changed(field);
 }
 
 bool MainWindow::minimised() const { return IsIconic(hwnd()) != FALSE; }
-
-void MainWindow::changed(Field field) {
-  if (handlers_.changed) handlers_.changed(field);
-}
 
 void MainWindow::setInterval(unsigned milliseconds) {
   interval_ = milliseconds;
@@ -72,23 +66,20 @@ bool MainWindow::onMessage(UINT message, WPARAM wParam, LPARAM, LRESULT& result)
 }
 
 void MainWindow::onCommand(int id, int code, HWND) {
+  // Only the user's changes come here: the window's own writes are kept from onCommand.
   if (code == EN_CHANGE) {
-    if (const auto field = fieldOfControl(id)) changed(*field);
+    if (const auto field = fieldOfControl(id); field && handlers_.edited) handlers_.edited(*field);
     return;
   }
-  if (code != BN_CLICKED) return;
-  if (id == commandId(3) || id == commandId(4)) {
-    const std::string log = text(Field::ConsoleLog);
-    apply(log, id == commandId(3) ? copySpanAfterLineCount(log) : copyNewestLine(log));
-  } else if (handlers_.clicked) {
-    handlers_.clicked(id);
-  }
+  if (code == BN_CLICKED && handlers_.clicked) handlers_.clicked(id);
 }
 
-void MainWindow::apply(std::string_view text1, const DeveloperCopy& copy) {
-  if (copy.copied) setText(Field::CurrentLine, text1.substr(copy.copied->start, copy.copied->length));
-  SendMessageA(control(textId(1)), EM_SETSEL, static_cast<WPARAM>(copy.selected.start),
-               static_cast<LPARAM>(copy.selected.start + copy.selected.length));
+void MainWindow::copyFromLog(DeveloperCopy (*copy)(std::string_view log)) {
+  const std::string log = text(Field::ConsoleLog);
+  const DeveloperCopy result = copy(log);
+  if (result.copied) setText(Field::CurrentLine, std::string_view(log).substr(result.copied->start, result.copied->length));
+  SendMessageA(control(controlIdOf(Field::ConsoleLog)), EM_SETSEL, static_cast<WPARAM>(result.selected.start),
+               static_cast<LPARAM>(result.selected.start + result.selected.length));
 }
 
 }  // namespace orvanta

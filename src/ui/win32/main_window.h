@@ -20,9 +20,9 @@ namespace orvanta {
 // What the window hands on to the rest of the program, which sets them before the
 // start-up sequence. An empty slot ignores its event.
 struct MainWindowHandlers {
-  std::function<void(Field)> changed;  // the text or caption of a field changed
-  std::function<void()> tick;          // the poll timer expired
-  std::function<void(int)> clicked;    // a button was clicked (its control ID); the developer buttons act here
+  std::function<void(Field)> edited;  // the user changed the text of a box
+  std::function<void()> tick;         // the poll timer expired
+  std::function<void(int)> clicked;   // a button was clicked (its control ID)
 };
 
 class MainWindow : public FormWindow, public WindowText, public PollTimer {
@@ -32,6 +32,9 @@ class MainWindow : public FormWindow, public WindowText, public PollTimer {
   void setHandlers(MainWindowHandlers handlers) { handlers_ = std::move(handlers); }
   // Shows the window with the focus on the log box.
   void show(int showCommand);
+
+  // A developer button's copy from the log box into the current line.
+  void copyFromLog(DeveloperCopy (*copy)(std::string_view log));
 
   std::string text(Field field) const override;
   void setText(Field field, std::string_view text) override;
@@ -46,8 +49,6 @@ class MainWindow : public FormWindow, public WindowText, public PollTimer {
   bool onMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 
  private:
-  void changed(Field field);
-  void apply(std::string_view text1, const DeveloperCopy& copy);
 
   MainWindowHandlers handlers_;
   unsigned interval_ = 1;

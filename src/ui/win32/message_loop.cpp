@@ -8,7 +8,7 @@ namespace {
 
 struct Registration {
   HWND window;
-  DialogWindow* dialog;
+  DialogKeyRules* rules;
 };
 
 // Everything runs on the one window thread, so a plain list will do.
@@ -17,21 +17,21 @@ std::vector<Registration>& registrations() {
   return list;
 }
 
-DialogWindow* dialogFor(HWND window) {
+DialogKeyRules* rulesFor(HWND window) {
   for (const Registration& entry : registrations()) {
-    if (entry.window == window) return entry.dialog;
+    if (entry.window == window) return entry.rules;
   }
   return nullptr;
 }
 
 }  // namespace
 
-void registerDialogWindow(HWND window, DialogWindow& dialog) {
-  unregisterDialogWindow(window);
-  registrations().push_back({window, &dialog});
+void registerDialogKeyRules(HWND window, DialogKeyRules& rules) {
+  unregisterDialogKeyRules(window);
+  registrations().push_back({window, &rules});
 }
 
-void unregisterDialogWindow(HWND window) {
+void unregisterDialogKeyRules(HWND window) {
   auto& list = registrations();
   list.erase(std::remove_if(list.begin(), list.end(), [&](const Registration& r) { return r.window == window; }),
              list.end());
@@ -46,18 +46,18 @@ void dispatchWindowMessage(MSG& message) {
     return;
   }
   HWND root = message.hwnd ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
-  DialogWindow* dialog = root ? dialogFor(root) : nullptr;
-  if (!dialog) {
+  DialogKeyRules* rules = root ? rulesFor(root) : nullptr;
+  if (!rules) {
     TranslateMessage(&message);
     DispatchMessageA(&message);
     return;
   }
-  if (!dialog->preTranslate(message) && !IsDialogMessageA(root, &message)) {
+  if (!rules->preTranslate(message) && !IsDialogMessageA(root, &message)) {
     TranslateMessage(&message);
     DispatchMessageA(&message);
   }
   // The window may have gone while the message was handled (the Options dialog closed).
-  if (DialogWindow* still = dialogFor(root)) still->afterMessage();
+  if (DialogKeyRules* still = rulesFor(root)) still->afterMessage();
 }
 
 int runMessageLoop() {

@@ -6,10 +6,10 @@
 
 namespace orvanta {
 
-// A top-level window whose keyboard works the dialog way.
-class DialogWindow {
+// A top-level window's own key rules, around those of the dialog manager.
+class DialogKeyRules {
  public:
-  virtual ~DialogWindow() = default;
+  virtual ~DialogKeyRules() = default;
   // Takes the keys that the window's own rules decide, before the dialog manager
   // sees them; true when the message was taken and must not be dispatched.
   virtual bool preTranslate(const MSG& message) = 0;
@@ -17,8 +17,8 @@ class DialogWindow {
   virtual void afterMessage() = 0;
 };
 
-void registerDialogWindow(HWND window, DialogWindow& dialog);
-void unregisterDialogWindow(HWND window);
+void registerDialogKeyRules(HWND window, DialogKeyRules& rules);
+void unregisterDialogKeyRules(HWND window);
 
 void dispatchWindowMessage(MSG& message);
 // Runs until WM_QUIT; returns its exit code.

@@ -1,22 +1,16 @@
 #include "ui/win32/options_window.h"
 
-#include "ui/options_window_form.h"
 #include "ui/win32/control_text.h"
 
 namespace orvanta {
-namespace {
 
-int idOf(OptionsBox box) { return box == OptionsBox::SaberTemplate ? textId(1) : textId(2); }
-
-}  // namespace
-
-OptionsWindow::OptionsWindow(HINSTANCE instance, WindowText& main)
-    : FormWindow(instance, optionsWindowForm()), main_(main) {}
+OptionsWindow::OptionsWindow(HINSTANCE instance, Settings& settings)
+    : FormWindow(instance, optionsWindowForm()), settings_(settings) {}
 
 void OptionsWindow::show() {
   if (!hwnd()) {
     if (!create()) return;
-    loadOptions(main_, *this);
+    loadOptions(settings_, *this);
     ShowWindow(hwnd(), SW_SHOW);
     focusControl(form().firstFocusId);
   } else {
@@ -25,21 +19,22 @@ void OptionsWindow::show() {
   SetForegroundWindow(hwnd());
 }
 
-std::string OptionsWindow::text(OptionsBox box) const { return controlText(control(idOf(box))); }
+std::string OptionsWindow::text(OptionsBox box) const { return controlText(control(controlIdOf(box))); }
 
 void OptionsWindow::setText(OptionsBox box, std::string_view text) {
-  HWND target = control(idOf(box));
+  HWND target = control(controlIdOf(box));
   if (target) {
     writeControl(target, [&] { replaceControlText(target, text); });
   }
-  optionsBoxChanged(box, *this, main_);
+  optionsBoxChanged(box, *this, settings_);
 }
 
 void OptionsWindow::onCommand(int id, int code, HWND) {
-  // Every change of a box, keystroke, deletion, paste or cut, goes to its label at once.
+  // Every change of a box, keystroke, deletion, paste or cut, goes to its template at once.
   if (code != EN_CHANGE) return;
-  if (id == textId(1)) optionsBoxChanged(OptionsBox::SaberTemplate, *this, main_);
-  if (id == textId(2)) optionsBoxChanged(OptionsBox::KickTemplate, *this, main_);
+  for (OptionsBox box : {OptionsBox::SaberTemplate, OptionsBox::KickTemplate}) {
+    if (id == controlIdOf(box)) optionsBoxChanged(box, *this, settings_);
+  }
 }
 
 }  // namespace orvanta

@@ -1,21 +1,21 @@
 #pragma once
-// Form2, the Options dialog: edits the two reply templates that Label7 and Label8
-// of the main window hold. Modeless and without owner; at most one at a time.
+// The Options dialog: edits the two reply templates. Modeless and without owner;
+// at most one at a time.
 
 #include <windows.h>
 
 #include <string>
 #include <string_view>
 
-#include "ui/options_dialog.h"
+#include "ui/options_window_form.h"
 #include "ui/win32/form_window.h"
-#include "vocabulary/window_text.h"
+#include "vocabulary/settings.h"
 
 namespace orvanta {
 
 class OptionsWindow : public FormWindow, public OptionsBoxes {
  public:
-  OptionsWindow(HINSTANCE instance, WindowText& main);
+  OptionsWindow(HINSTANCE instance, Settings& settings);
 
   // Creates and loads the dialog when it is not open, or shows the open one again;
   // either way it comes to the front.
@@ -28,7 +28,7 @@ class OptionsWindow : public FormWindow, public OptionsBoxes {
   void onCommand(int id, int code, HWND control) override;
 
  private:
-  WindowText& main_;
+  Settings& settings_;
 };
 
 }  // namespace orvanta

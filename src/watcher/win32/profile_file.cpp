@@ -9,10 +9,6 @@ namespace orvanta {
 
 namespace {
 
-// Existing files were written by readers with this buffer: values longer than
-// 254 characters come back cut, the same way.
-constexpr DWORD kValueBuffer = 255;
-
 enum class Access { read, write };
 
 // Whether another program (a virus scanner, a backup or sync tool) holds the file at path so that it can't be
@@ -46,9 +42,10 @@ Win32ProfileFile::Win32ProfileFile(std::string path) : path_(std::move(path)) {}
 
 std::optional<std::string> Win32ProfileFile::readIni(const std::string& section, const std::string& key) {
   if (heldByAnotherProgram(path_, Access::read)) return std::nullopt;
-  std::vector<char> buffer(kValueBuffer, '\0');
-  const DWORD length =
-      GetPrivateProfileStringA(section.c_str(), key.c_str(), "", buffer.data(), kValueBuffer, path_.c_str());
+  // Room for the longest value and the closing zero: a longer value comes back cut.
+  std::vector<char> buffer(kLongestProfileValue + 1, '\0');
+  const DWORD length = GetPrivateProfileStringA(section.c_str(), key.c_str(), "", buffer.data(),
+                                                static_cast<DWORD>(buffer.size()), path_.c_str());
   return std::string(buffer.data(), length);
 }
 

@@ -3,6 +3,8 @@
 #include <windows.h>
 #include <shlobj.h>
 
+#include "watcher/win32/ansi_text.h"
+
 namespace orvanta {
 
 namespace {
@@ -23,5 +25,12 @@ Win32VictimFile::Win32VictimFile(const std::string& path)
       perUser_(perUserPath_),
       files_(),
       chosen_({inProgramFolder_, path_}, {perUser_, perUserPath_}, files_) {}
+
+BracketReplacements ansiBracketReplacements() {
+  BracketReplacements replacements;
+  replacements.open = ansiText(L"\u00FB").value_or(replacements.open);
+  replacements.close = ansiText(L"\u00FE").value_or(replacements.close);
+  return replacements;
+}
 
 }  // namespace orvanta

@@ -1,9 +1,11 @@
 #pragma once
 // The per-victim file of the running program: beside it, or in the per-user copy
-// under the user's local application data when the program's folder can't be written.
+// under the user's local application data when the program's folder can't be written;
+// and the bytes its section names hold in place of brackets.
 
 #include <string>
 
+#include "watcher/kill_stats.h"
 #include "watcher/profile_file.h"
 #include "watcher/virtual_store_profile.h"
 #include "watcher/win32/file_system.h"
@@ -28,5 +30,8 @@ class Win32VictimFile {
   Win32FileSystem files_;
   VirtualStoreProfile chosen_;
 };
+
+// What "[" and "]" become in the file's section names: "û" and "þ" as the ANSI code page writes them.
+BracketReplacements ansiBracketReplacements();
 
 }  // namespace orvanta

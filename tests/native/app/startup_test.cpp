@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "app/change_rules.h"
 #include "support/fakes.h"
 
 namespace orvanta {
@@ -46,12 +45,12 @@ class FakeProcess : public ProcessHost {
 };
 
 // The five settings, each with the control that holds it while running.
-struct Setting {
+struct StoredValue {
   const char* section;
   const char* key;
   Field field;
 };
-constexpr std::array<Setting, 5> kSettings{{
+constexpr std::array<StoredValue, 5> kSettings{{
     {"program", "kills", Field::KillTotal},
     {"program", "name", Field::PlayerName},
     {"program", "refresh", Field::RefreshMs},
@@ -65,20 +64,17 @@ const std::map<Field, std::string> kAsCreated = {
 
 // A store, window, timer and process, wired as in the program; a case of a table makes one of its own.
 struct FreshStart {
-  FreshStart() {
-    window.texts = kAsCreated;
-    window.onChange = [this](Field field) { rules.onChange(field); };
-  }
+  FreshStart() { window.texts = kAsCreated; }
   FreshStart(const FreshStart&) = delete;
   FreshStart& operator=(const FreshStart&) = delete;
 
-  void run() { runStartup(store, window, timer, process); }
+  void run() { runStartup(settings, timer, process); }
 
   InMemoryStore store;
   FakeWindow window;
   FakeTimer timer;
   FakeProcess process;
-  ChangeRules rules{store, window, timer};
+  Settings settings{store, window, timer};
 };
 
 class StartupTest : public ::testing::Test, protected FreshStart {};
@@ -169,7 +165,7 @@ TEST_F(StartupTest, UnwritableStoreLeavesTheDefaultsInTheControls) {
 // with the default nor loads it, so the control keeps its initial content; beside it the others load as usual.
 TEST_F(StartupTest, ValuesThatAreNotTextStayAndLeaveTheirControlsAsCreated) {
   for (std::size_t notText = 0; notText < kSettings.size(); ++notText) {
-    const Setting& odd = kSettings[notText];
+    const StoredValue& odd = kSettings[notText];
     SCOPED_TRACE(odd.key);
     FreshStart start;
     const char* const stored[] = {"57", "Bob", "250", "%n!", "%n?"};
@@ -204,11 +200,10 @@ TEST_F(StartupTest, StepThatThrowsIsSkipped) {
    public:
     void setInterval(unsigned) override { throw std::runtime_error("no timer"); }
   } brokenTimer;
-  ChangeRules brokenRules(brokenStore, window, brokenTimer);
-  window.onChange = [&](Field field) { brokenRules.onChange(field); };
+  Settings brokenSettings(brokenStore, window, brokenTimer);
   process.arguments = "+connect x";
 
-  runStartup(brokenStore, window, brokenTimer, process);
+  runStartup(brokenSettings, brokenTimer, process);
 
   EXPECT_FALSE(brokenStore.has("program", "name"));  // its check threw, so nothing was written
   EXPECT_EQ(window.text(Field::PlayerName), "Player");
@@ -231,7 +226,7 @@ TEST_F(StartupTest, GameIsLaunchedOnlyWithArgumentsAndExactlyThose) {
   for (const auto& c : cases) {
     FakeProcess caseProcess;
     caseProcess.arguments = c.arguments;
-    runStartup(store, window, timer, caseProcess);
+    runStartup(settings, timer, caseProcess);
     EXPECT_EQ(caseProcess.events, c.events) << '"' << c.arguments << '"';
   }
 }
@@ -255,12 +250,11 @@ TEST_F(StartupTest, AnotherCopyEndsAfterLaunchingAndBeforeTheTimerStarts) {
   for (const auto& c : cases) {
     FakeTimer caseTimer;
     FakeProcess caseProcess;
-    ChangeRules caseRules(store, window, caseTimer);
-    window.onChange = [&](Field field) { caseRules.onChange(field); };
+    Settings caseSettings(store, window, caseTimer);
     caseProcess.arguments = c.arguments;
     caseProcess.anotherCopy = true;
 
-    EXPECT_THROW(runStartup(store, window, caseTimer, caseProcess), EndedNow);
+    EXPECT_THROW(runStartup(caseSettings, caseTimer, caseProcess), EndedNow);
     EXPECT_EQ(caseProcess.events, c.events);
     EXPECT_FALSE(caseTimer.enabled);
     EXPECT_EQ(caseTimer.intervals.size(), 1u);  // only the refresh rule's, while loading

@@ -10,14 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "app/change_rules.h"
 #include "app/startup.h"
 #include "console/console_bridge.h"
 #include "support/fake_clock.h"
 #include "support/fakes.h"
 #include "support/simulated_console.h"
 #include "ui/main_window_form.h"
-#include "ui/options_dialog.h"
+#include "ui/options_window_form.h"
 #include "watcher/kill_stats.h"
 #include "watcher/log_watcher.h"
 
@@ -70,17 +69,17 @@ class NoSecondCopy : public ProcessHost {
 
 class OptionsBoxesOf : public OptionsBoxes {
  public:
-  explicit OptionsBoxesOf(WindowText& main) : main_(main) {}
+  explicit OptionsBoxesOf(Settings& settings) : settings_(settings) {}
   std::string text(OptionsBox box) const override { return box == OptionsBox::SaberTemplate ? saber : kick; }
   void setText(OptionsBox box, std::string_view text) override {
     (box == OptionsBox::SaberTemplate ? saber : kick) = std::string(text);
-    optionsBoxChanged(box, *this, main_);
+    optionsBoxChanged(box, *this, settings_);
   }
   std::string saber;
   std::string kick;
 
  private:
-  WindowText& main_;
+  Settings& settings_;
 };
 
 // The program's core, wired as orvanta.exe wires it, around a console, a store and a window of its own.
@@ -94,18 +93,20 @@ class Program {
       const Field field = storedAs(value).field;
       window.texts[field] = findControl(mainWindowForm(), controlIdOf(field))->text;
     }
-    window.onChange = [this](Field field) { rules.onChange(field); };
   }
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
 
   void startUp() {
-    runStartup(store, window, timer, process);
+    runStartup(settings, timer, process);
     watcher.tick();
   }
   // The user edits the name or the refresh box of the main window.
-  void typeInBox(Value value, const std::string& text) { window.setText(storedAs(value).field, text); }
-  void openOptions() { loadOptions(window, options); }
+  void typeInBox(Value value, const std::string& text) {
+    window.texts[storedAs(value).field] = text;
+    settings.edited(storedAs(value).field, text);
+  }
+  void openOptions() { loadOptions(settings, options); }
   void typeInOptions(Value value, const std::string& text) {
     options.setText(value == Value::SaberTemplate ? OptionsBox::SaberTemplate : OptionsBox::KickTemplate, text);
   }
@@ -137,10 +138,10 @@ class Program {
   NoSecondCopy process;
   InMemoryProfile profile;
   FakeTimeOfDay time;
-  ChangeRules rules{store, window, timer};
-  KillStats stats{window, store, profile, NumberFormat{}, BracketReplacements{}};
-  LogWatcher watcher{WatcherServices{bridge, window, stats, clock, time}};
-  OptionsBoxesOf options{window};
+  Settings settings{store, window, timer};
+  KillStats stats{settings, profile, NumberFormat{}, BracketReplacements{}};
+  LogWatcher watcher{WatcherServices{bridge, settings, window, stats, clock, time}};
+  OptionsBoxesOf options{settings};
 };
 
 // Settings stored before start-up unless a row says otherwise.

@@ -72,6 +72,55 @@ TEST(LogLines, NewestLineAgreesWithTheSplitForEveryLineLengthAndOffset) {
   }
 }
 
+TEST(LogLines, TheWalkHandsOutTheCompleteLinesThatBeginInARange) {
+  struct Case {
+    const char* what;
+    std::string text;
+    std::size_t from;
+    std::size_t end;
+    std::vector<std::string> lines;
+  };
+  const std::vector<Case> cases{
+      {"every line", "A\r\nB\r\n", 0, 6, {"A", "B"}},
+      {"the unfinished line waits", "A\r\nB\r\nC", 0, 8, {"A", "B"}},
+      {"from a later line", "A\r\nB\r\nC\r\n", 3, 9, {"B", "C"}},
+      {"a line that begins before the end is taken whole", "A\r\nlong\r\nC\r\n", 0, 4, {"A", "long"}},
+      {"a line that begins at the end is not", "A\r\nB\r\n", 0, 3, {"A"}},
+      {"nothing in an empty range", "A\r\n", 0, 0, {}},
+      {"empty lines", "\r\n\r\nA\r\n", 0, 7, {"", "", "A"}},
+      {"lone CR and LF are text", "a\rb\nc\r\r\nd\n\r\n", 0, 14, {"a\rb\nc\r", "d\n"}},
+      {"an end past the text", "A\r\nB", 0, 100, {"A"}},
+      {"no break at all", "A", 0, 1, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::string> lines;
+    std::vector<std::size_t> starts;
+    forEachCompleteLine(c.text, c.from, c.end, [&](std::string_view line) {
+      lines.emplace_back(line);
+      starts.push_back(static_cast<std::size_t>(line.data() - c.text.data()));
+    });
+    EXPECT_EQ(lines, c.lines);
+    // The views point into the text, each where its line begins.
+    for (std::size_t i = 0; i < starts.size(); ++i) {
+      EXPECT_EQ(completeLineFrom(c.text, starts[i]), lines[i]) << i;
+      if (starts[i] != c.from) {
+        EXPECT_EQ(c.text.substr(starts[i] - 2, 2), "\r\n") << i;
+      }
+    }
+  }
+}
+
+TEST(LogLines, FromTheMiddleOfALineTheRestOfItIsComplete) {
+  const std::string text = "abc\r\nde";
+  EXPECT_EQ(completeLineFrom(text, 0), "abc");
+  EXPECT_EQ(completeLineFrom(text, 1), "bc");
+  EXPECT_EQ(completeLineFrom(text, 3), "");
+  EXPECT_EQ(completeLineFrom(text, 4), std::nullopt);  // inside the CR LF: no whole break follows
+  EXPECT_EQ(completeLineFrom(text, 5), std::nullopt);
+  EXPECT_EQ(completeLineFrom(text, 99), std::nullopt);
+}
+
 TEST(LogLines, LongLogsHaveNoLengthLimit) {
   std::string log;
   for (int i = 0; log.size() < 100000; ++i) log += "line " + std::to_string(i) + " was printed\r\n";

@@ -1,7 +1,6 @@
 #pragma once
 // In-memory stand-ins for the platform interfaces, shared by the core's tests.
 
-#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -44,8 +43,7 @@ class InMemoryStore : public SettingsStore {
   bool writesFail = false;
 };
 
-// The window's fields; onChange runs synchronously inside setText and appendText,
-// as a Win32 change notification does.
+// The window's fields, and how often each was written.
 class FakeWindow : public WindowText {
  public:
   std::string text(Field field) const override {
@@ -55,19 +53,16 @@ class FakeWindow : public WindowText {
   void setText(Field field, std::string_view text) override {
     texts[field] = std::string(text);
     ++setCount[field];
-    if (onChange) onChange(field);
   }
   void appendText(Field field, std::string_view text) override {
     texts[field] += text;
     ++appendCount[field];
-    if (onChange) onChange(field);
   }
   bool minimised() const override { return isMinimised; }
 
   std::map<Field, std::string> texts;
   std::map<Field, int> setCount;
   std::map<Field, int> appendCount;
-  std::function<void(Field)> onChange;
   bool isMinimised = false;
 };
 
@@ -91,7 +86,7 @@ class InMemoryProfile : public ProfileFile {
     if (held) return std::nullopt;
     if (unavailable) return std::string();
     auto it = values.find({section, key});
-    return it == values.end() ? std::string() : it->second.substr(0, 254);
+    return it == values.end() ? std::string() : it->second.substr(0, kLongestProfileValue);
   }
   WriteOutcome writeIni(const std::string& section, const std::string& key, const std::string& value) override {
     if (held) return WriteOutcome::Held;

@@ -29,7 +29,8 @@ struct Panel {
   explicit Panel(SimulatedConsole::Layout layout = SimulatedConsole::Layout::Full) : game(layout) {
     window.texts = kInitialBoxes;
   }
-  bool click(int controlId) { return pressPanelButton(controlId, window, console); }
+  // A click on a button that types a line.
+  void click(int controlId) { typeButtonLine(*buttonActionOf(controlId), window, console); }
 
   SimulatedConsole game;
   testing::FakeClock clock;
@@ -40,32 +41,42 @@ struct Panel {
 
 struct Click {
   int button;
-  std::string line;
+  ButtonKind kind;
+  std::string line;  // typed by a line button, with the boxes as created
   std::optional<Field> emptied;
 };
 
-const Click kClicksOnInitialBoxes[] = {
-    {commandId(5), "say ", Field::ChatText},
-    {commandId(6), "say ^1-= ^5LOL ^1=-", std::nullopt},
-    {commandId(7), "say ^1Stop ^4Laming!", std::nullopt},
-    {commandId(8), "say ^1Please ^5stop that!", std::nullopt},
-    {commandId(9), "say ^1Stop it! Or You'll get banned till You're dead!", std::nullopt},
-    {commandId(10), "say ^1Stop it! Or feel the nose of my boots!", std::nullopt},
-    {commandId(11), "g_gravity Gravity", std::nullopt},
-    {commandId(12), "g_speed Speed", std::nullopt},
-    {commandId(13), "amlogin hunter22", std::nullopt},
-    {commandId(14), "logout", std::nullopt},
-    {commandId(15), "amkick Player to kick", Field::PlayerToKick},
-    {commandId(16), "", Field::ConsoleCommand},
+// Every button of the main window.
+const Click kEveryButton[] = {
+    {commandId(1), ButtonKind::OpenOptions, "", std::nullopt},
+    {commandId(2), ButtonKind::Nothing, "", std::nullopt},
+    {commandId(3), ButtonKind::CopySpan, "", std::nullopt},
+    {commandId(4), ButtonKind::CopyNewestLine, "", std::nullopt},
+    {commandId(5), ButtonKind::TypeLine, "say ", Field::ChatText},
+    {commandId(6), ButtonKind::TypeLine, "say ^1-= ^5LOL ^1=-", std::nullopt},
+    {commandId(7), ButtonKind::TypeLine, "say ^1Stop ^4Laming!", std::nullopt},
+    {commandId(8), ButtonKind::TypeLine, "say ^1Please ^5stop that!", std::nullopt},
+    {commandId(9), ButtonKind::TypeLine, "say ^1Stop it! Or You'll get banned till You're dead!", std::nullopt},
+    {commandId(10), ButtonKind::TypeLine, "say ^1Stop it! Or feel the nose of my boots!", std::nullopt},
+    {commandId(11), ButtonKind::TypeLine, "g_gravity Gravity", std::nullopt},
+    {commandId(12), ButtonKind::TypeLine, "g_speed Speed", std::nullopt},
+    {commandId(13), ButtonKind::TypeLine, "amlogin hunter22", std::nullopt},
+    {commandId(14), ButtonKind::TypeLine, "logout", std::nullopt},
+    {commandId(15), ButtonKind::TypeLine, "amkick Player to kick", Field::PlayerToKick},
+    {commandId(16), ButtonKind::TypeLine, "", Field::ConsoleCommand},
 };
 
-TEST(CommandPanel, EachButtonSubmitsItsOneLineAndEmptiesOnlyItsBox) {
+TEST(MainWindowButtons, EachButtonDoesItsOneThingAndALineButtonEmptiesOnlyItsBox) {
   for (auto layout : {SimulatedConsole::Layout::Full, SimulatedConsole::Layout::Absent}) {
     const bool gameRuns = layout == SimulatedConsole::Layout::Full;
-    for (const auto& click : kClicksOnInitialBoxes) {
+    for (const auto& click : kEveryButton) {
+      const ButtonAction* action = buttonActionOf(click.button);
+      ASSERT_NE(action, nullptr) << click.button;
+      EXPECT_EQ(action->kind, click.kind) << click.button;
+      if (click.kind != ButtonKind::TypeLine) continue;
       Panel panel(layout);
 
-      EXPECT_TRUE(panel.click(click.button));
+      panel.click(click.button);
 
       const std::string name = click.line + (gameRuns ? "" : " (no game)");
       EXPECT_EQ(panel.game.transcript, gameRuns ? std::vector<std::string>{click.line} : std::vector<std::string>{})
@@ -77,7 +88,7 @@ TEST(CommandPanel, EachButtonSubmitsItsOneLineAndEmptiesOnlyItsBox) {
   }
 }
 
-TEST(CommandPanel, BoxTextGoesIntoTheLineUnchanged) {
+TEST(MainWindowButtons, BoxTextGoesIntoTheLineUnchanged) {
   const struct {
     int button;
     Field box;
@@ -105,7 +116,7 @@ TEST(CommandPanel, BoxTextGoesIntoTheLineUnchanged) {
   }
 }
 
-TEST(CommandPanel, LoginKeepsThePasswordForTheNextClick) {
+TEST(MainWindowButtons, LoginKeepsThePasswordForTheNextClick) {
   Panel panel;
   panel.window.texts[Field::AdminPassword] = "secret";
   panel.click(commandId(13));
@@ -113,14 +124,9 @@ TEST(CommandPanel, LoginKeepsThePasswordForTheNextClick) {
   EXPECT_EQ(panel.game.transcript, (std::vector<std::string>{"amlogin secret", "amlogin secret"}));
 }
 
-// The rest of the main window's controls are no panel buttons: a click on them types nothing and changes no box.
-TEST(CommandPanel, OtherControlsAreNoPanelButtons) {
-  for (int id : {commandId(1), commandId(2), commandId(3), commandId(4), commandId(17), textId(5), labelId(5)}) {
-    Panel panel;
-    EXPECT_FALSE(panel.click(id)) << id;
-    EXPECT_TRUE(panel.game.transcript.empty()) << id;
-    EXPECT_EQ(panel.window.texts, kInitialBoxes) << id;
-  }
+// The rest of the main window's controls are no buttons: a click on them does nothing.
+TEST(MainWindowButtons, OtherControlsAreNoButtons) {
+  for (int id : {commandId(17), textId(5), labelId(5), frameId(1), 0}) EXPECT_EQ(buttonActionOf(id), nullptr) << id;
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
-#include "ui/main_window_form.h"
-#include "ui/options_window_form.h"
+#include "ui/form_layout.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
+
+#include "ui/main_window_form.h"
+#include "ui/options_window_form.h"
 
 namespace orvanta {
 namespace {

@@ -86,6 +86,17 @@ TEST(ShortestDecimal, WritesTheShortestTextThatReadsBack) {
   }
 }
 
+// The per-victim file gives back 254 characters of a value: a whole number is
+// written in plain digits up to that length, sign included, and with an exponent beyond.
+TEST(ShortestDecimal, PlainDigitsStopWhereTheFileWouldCutThem) {
+  const std::string plain = shortestDecimal(2e253);
+  EXPECT_EQ(plain.size(), 254u);
+  EXPECT_EQ(plain.find_first_not_of("0123456789"), std::string::npos) << plain;
+  EXPECT_EQ(wholeNumber(plain), 2e253);
+  EXPECT_EQ(shortestDecimal(-2e253), "-2e+253");
+  EXPECT_EQ(shortestDecimal(2e254), "2e+254");
+}
+
 TEST(ShortestDecimal, ReadsBackAsTheSameNumberInItsRegionalFormat) {
   const NumberFormat formats[] = {{".", ","}, {",", "."}, {"", ","}, {"", ""}};
   for (const NumberFormat& format : formats) {

@@ -10,6 +10,7 @@
 namespace orvanta {
 namespace {
 
+using testing::FakeTimer;
 using testing::FakeWindow;
 using testing::InMemoryProfile;
 using testing::InMemoryStore;
@@ -32,7 +33,9 @@ class KillStatsTest : public ::testing::Test {
   FakeWindow window;
   InMemoryStore store;
   InMemoryProfile profile;
-  KillStats stats{window, store, profile, NumberFormat{}, BracketReplacements{}};
+  FakeTimer timer;
+  Settings settings{store, window, timer};
+  KillStats stats{settings, profile, NumberFormat{}, BracketReplacements{}};
 };
 
 TEST_F(KillStatsTest, CountVictimStoresOneMoreThanTheKillsAndOffersTheValueBefore) {
@@ -140,17 +143,17 @@ TEST_F(KillStatsTest, RaiseTotalReadsTheCaptionInTheRegionalFormat) {
       {noDecimal, "3E-04", true, "10003e-4"}, {noDecimal, "10003e-4", true, "20003e-4"},
   };
   for (const Case& c : cases) {
-    KillStats regional(window, store, profile, c.format, BracketReplacements{});
-    window.texts[Field::KillTotal] = c.caption;
+    KillStats regional(settings, profile, c.format, BracketReplacements{});
+    settings.set(Setting::KillTotal, c.caption);
     EXPECT_EQ(regional.raiseTotal(), c.raised) << c.caption;
     EXPECT_EQ(window.text(Field::KillTotal), c.after) << c.caption;
   }
 }
 
 TEST_F(KillStatsTest, SaveTotalStoresTheCaptionAsItStands) {
-  window.texts[Field::KillTotal] = "13";
+  settings.set(Setting::KillTotal, "13");
   stats.saveTotal();
-  window.texts[Field::KillTotal] = "abc";
+  settings.set(Setting::KillTotal, "abc");
   stats.saveTotal();
   EXPECT_EQ(store.writes,
             (std::vector<std::pair<std::string, std::string>>{{"program/kills", "13"}, {"program/kills", "abc"}}));

@@ -18,6 +18,7 @@ namespace {
 
 using testing::FakeClock;
 using testing::FakeTimeOfDay;
+using testing::FakeTimer;
 using testing::FakeWindow;
 using testing::InMemoryProfile;
 using testing::InMemoryStore;
@@ -45,10 +46,10 @@ class LogWatcherTest : public ::testing::Test {
   LogWatcherTest() {
     // Time passes while the program works, as it does on the desktop.
     clock.step = 1;
-    window.texts[Field::PlayerName] = "Bob";
-    window.texts[Field::KillTotal] = "12";
-    window.texts[Field::SaberTemplate] = kSaberTemplate;
-    window.texts[Field::KickTemplate] = kKickTemplate;
+    settings.set(Setting::PlayerName, "Bob");
+    settings.set(Setting::KillTotal, "12");
+    settings.set(Setting::SaberTemplate, kSaberTemplate);
+    settings.set(Setting::KickTemplate, kKickTemplate);
     time.text = "10:00:00";
     // What the clock reads when the console runs a command.
     console.onCommand = [this](const std::string&) { commandTimes.push_back(clock.now); };
@@ -83,9 +84,11 @@ class LogWatcherTest : public ::testing::Test {
   FakeWindow window;
   InMemoryStore store;
   InMemoryProfile profile;
-  KillStats stats{window, store, profile, NumberFormat{}, BracketReplacements{}};
+  FakeTimer timer;
+  Settings settings{store, window, timer};
+  KillStats stats{settings, profile, NumberFormat{}, BracketReplacements{}};
   TimeThatFails time;
-  LogWatcher watcher{WatcherServices{bridge, window, stats, clock, time}};
+  LogWatcher watcher{WatcherServices{bridge, settings, window, stats, clock, time}};
   std::vector<std::uint64_t> commandTimes;
 };
 
@@ -124,8 +127,8 @@ TEST_F(LogWatcherTest, EachRuleAnswersItsLineOnceAndTheLogStaysAsTheGamePrintedI
     runFor(10);
     commandTimes.clear();
     store.values.clear();
-    window.texts[Field::PlayerName] = "Bob";
-    window.texts[Field::KillTotal] = "12";
+    settings.set(Setting::PlayerName, "Bob");
+    settings.set(Setting::KillTotal, "12");
     time.text = "10:00:00";
 
     console.print("older line\r\n" + c.printed);
@@ -397,7 +400,7 @@ TEST_F(LogWatcherTest, AConsoleSeenForTheFirstTimeHasOnlyItsNewestLineExamined) 
 
 TEST_F(LogWatcherTest, EchoesOfWhatTheProgramTypedAreNoNews) {
   // The reply itself says "by Bob", and so do the operator's lines.
-  window.texts[Field::SaberTemplate] = "%n was sabered by Bob";
+  settings.set(Setting::SaberTemplate, "%n was sabered by Bob");
   console.onCommand = [&](const std::string& command) {
     // The server sends the chat back, without colour codes.
     if (command.starts_with("say ")) console.print("Bob: " + command.substr(4) + "\r\n");
@@ -431,7 +434,7 @@ TEST_F(LogWatcherTest, RepliesKeepTheirSpacingAndThoseTooLateAreDroppedButCounte
 }
 
 TEST_F(LogWatcherTest, AnEmptyNameMakesNobodysKillsTheUsers) {
-  window.texts[Field::PlayerName] = "";
+  settings.set(Setting::PlayerName, "");
   console.print("Ann was sabered by Cid\r\nCid: !kills\r\n\"name\" is:\"Bob\" default:\"x\"\r\nDee was sabered by Bob\r\n");
   runFor(2 * kCommandSpacingMs);
   EXPECT_EQ(console.transcript, (Strings{"say ^5Bob ^1has signed in.", saberReply("Dee", 13)}));
@@ -465,8 +468,8 @@ TEST_F(LogWatcherTest, TheLoginPasswordIsNeitherShownNorExamined) {
 
 TEST_F(LogWatcherTest, AFailingStepIsSkippedAndTheRestRuns) {
   // The caption is no number and the time can't be had: no raise, no reply, the rest as usual.
-  window.texts[Field::KillTotal] = "many";
-  window.texts[Field::SaberTemplate] = "%t %s";
+  settings.set(Setting::KillTotal, "many");
+  settings.set(Setting::SaberTemplate, "%t %s");
   time.fails = true;
   console.print("Padawan was sabered by Bob\r\n");
   runFor(10);
@@ -514,7 +517,7 @@ TEST_F(LogWatcherTest, TheReplyGoesOutBeforeTheKillIsWrittenDown) {
 // Another program holds the per-victim file for a while: the kills made
 // meanwhile are written once it lets go, with no further kill needed.
 TEST_F(LogWatcherTest, KillsMadeWhileTheFileIsHeldAreWrittenOnceItIsFree) {
-  window.texts[Field::SaberTemplate] = "%n %i";
+  settings.set(Setting::SaberTemplate, "%n %i");
   profile.values[{"Ann", "kills"}] = "4";
   console.print("Ann was sabered by Bob\r\n");
   runFor(10);

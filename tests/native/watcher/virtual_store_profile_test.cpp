@@ -14,6 +14,7 @@
 namespace orvanta {
 namespace {
 
+using testing::FakeTimer;
 using testing::FakeWindow;
 using testing::InMemoryProfile;
 using testing::InMemoryStore;
@@ -93,7 +94,9 @@ class VirtualStoreProfileTest : public ::testing::Test {
   VirtualStoreProfile profile{{inFolder, kInFolder}, {perUser, kPerUser}, files};
   FakeWindow window;
   InMemoryStore store;
-  KillStats stats{window, store, profile, NumberFormat{}, BracketReplacements{}};
+  FakeTimer timer;
+  Settings settings{store, window, timer};
+  KillStats stats{settings, profile, NumberFormat{}, BracketReplacements{}};
 };
 
 TEST_F(VirtualStoreProfileTest, AWritableFolderKeepsTheCountsBesideTheProgramAlone) {

@@ -1,4 +1,4 @@
-#include "ui/options_dialog.h"
+#include "ui/options_window_form.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "app/change_rules.h"
 #include "support/fakes.h"
 
 namespace orvanta {
@@ -19,7 +18,7 @@ using testing::InMemoryStore;
 // The Options dialog's two boxes: a change of either runs the dialog's change handling at once.
 class FakeOptionsBoxes : public OptionsBoxes {
  public:
-  explicit FakeOptionsBoxes(WindowText& main) : main_(main) {}
+  explicit FakeOptionsBoxes(Settings& settings) : settings_(settings) {}
   std::string text(OptionsBox box) const override {
     auto it = texts.find(box);
     return it == texts.end() ? std::string() : it->second;
@@ -27,33 +26,33 @@ class FakeOptionsBoxes : public OptionsBoxes {
   void setText(OptionsBox box, std::string_view text) override {
     texts[box] = std::string(text);
     order.push_back(box);
-    optionsBoxChanged(box, *this, main_);
+    optionsBoxChanged(box, *this, settings_);
   }
 
   std::map<OptionsBox, std::string> texts;
   std::vector<OptionsBox> order;
 
  private:
-  WindowText& main_;
+  Settings& settings_;
 };
 
 class OptionsDialogTest : public ::testing::Test {
  protected:
   OptionsDialogTest() {
-    window.onChange = [this](Field field) { rules.onChange(field); };
-    window.texts = {{Field::SaberTemplate, "saber %n"}, {Field::KickTemplate, "kick %n"}};
     store.values = {{{"messages", "sabermsg"}, "saber %n"}, {{"messages", "kickmsg"}, "kick %n"}};
+    settings.load(Setting::SaberTemplate);
+    settings.load(Setting::KickTemplate);
   }
 
   InMemoryStore store;
   FakeWindow window;
   FakeTimer timer;
-  ChangeRules rules{store, window, timer};
-  FakeOptionsBoxes boxes{window};
+  Settings settings{store, window, timer};
+  FakeOptionsBoxes boxes{settings};
 };
 
 TEST_F(OptionsDialogTest, LoadShowsTheTemplatesAndLeavesThemAsTheyWere) {
-  loadOptions(window, boxes);
+  loadOptions(settings, boxes);
 
   EXPECT_EQ(boxes.order, (std::vector<OptionsBox>{OptionsBox::SaberTemplate, OptionsBox::KickTemplate}));
   EXPECT_EQ(boxes.text(OptionsBox::SaberTemplate), "saber %n");
@@ -76,7 +75,7 @@ TEST_F(OptionsDialogTest, EveryEditReachesTheLabelAndTheStoreAtOnce) {
       {OptionsBox::KickTemplate, " ", Field::KickTemplate, "kickmsg"},
       {OptionsBox::KickTemplate, "", Field::KickTemplate, "kickmsg"},
   };
-  loadOptions(window, boxes);
+  loadOptions(settings, boxes);
   for (const auto& edit : edits) {
     store.writes.clear();
     boxes.setText(edit.box, edit.text);
@@ -89,8 +88,8 @@ TEST_F(OptionsDialogTest, EveryEditReachesTheLabelAndTheStoreAtOnce) {
   EXPECT_EQ(store.value("messages", "kickmsg"), "");
 
   // Reopened, the dialog shows the last edits.
-  FakeOptionsBoxes reopened(window);
-  loadOptions(window, reopened);
+  FakeOptionsBoxes reopened(settings);
+  loadOptions(settings, reopened);
   EXPECT_EQ(reopened.text(OptionsBox::SaberTemplate), "no placeholders, %x %");
   EXPECT_EQ(reopened.text(OptionsBox::KickTemplate), "");
 }

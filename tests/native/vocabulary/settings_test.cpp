@@ -1,4 +1,4 @@
-#include "app/change_rules.h"
+#include "vocabulary/settings.h"
 
 #include <gtest/gtest.h>
 
@@ -13,50 +13,53 @@ using testing::FakeTimer;
 using testing::FakeWindow;
 using testing::InMemoryStore;
 
-class ChangeRulesTest : public ::testing::Test {
- protected:
-  ChangeRulesTest() {
-    window.onChange = [this](Field field) { rules.onChange(field); };
-  }
+// The user types into a box of the window.
+void type(FakeWindow& window, Settings& settings, Field box, const std::string& text) {
+  window.texts[box] = text;
+  settings.edited(box, text);
+}
 
-  // The user's edit of the refresh box; afterwards, how often the rule set the box itself.
+class SettingsTest : public ::testing::Test {
+ protected:
+  // The user's edit of the refresh box; afterwards, how often the box was corrected.
   int typeRefresh(const std::string& text) {
     int before = window.setCount[Field::RefreshMs];
-    window.setText(Field::RefreshMs, text);
-    return window.setCount[Field::RefreshMs] - before - 1;
+    type(window, settings, Field::RefreshMs, text);
+    return window.setCount[Field::RefreshMs] - before;
   }
 
   InMemoryStore store;
   FakeWindow window;
   FakeTimer timer;
-  ChangeRules rules{store, window, timer};
+  Settings settings{store, window, timer};
 };
 
-TEST_F(ChangeRulesTest, EachStoringFieldWritesItsOwnSettingAsItStands) {
+TEST_F(SettingsTest, EachStoredSettingWritesItsOwnKeyAsItStands) {
   const struct {
-    Field field;
-    const char* setting;
+    Setting setting;
+    const char* key;
   } cases[] = {
-      {Field::PlayerName, "program/name"},
-      {Field::SaberTemplate, "messages/sabermsg"},
-      {Field::KickTemplate, "messages/kickmsg"},
+      {Setting::PlayerName, "program/name"},
+      {Setting::SaberTemplate, "messages/sabermsg"},
+      {Setting::KickTemplate, "messages/kickmsg"},
   };
   for (const auto& c : cases) {
     for (const char* text : {"Bob^7", " ", ""}) {
       store.writes.clear();
-      window.setText(c.field, text);
-      ASSERT_EQ(store.writes.size(), 1u) << c.setting;
-      EXPECT_EQ(store.writes[0].first, c.setting);
+      settings.set(c.setting, text);
+      ASSERT_EQ(store.writes.size(), 1u) << c.key;
+      EXPECT_EQ(store.writes[0].first, c.key);
       EXPECT_EQ(store.writes[0].second, text);
     }
   }
 }
 
-TEST_F(ChangeRulesTest, FieldsWithoutARuleStoreNothing) {
-  for (Field field : {Field::ConsoleLog, Field::CurrentLine, Field::ChatText, Field::Gravity, Field::Speed, Field::AdminPassword,
-                      Field::PlayerToKick, Field::ConsoleCommand, Field::KillTotal}) {
-    window.setText(field, "12");
+TEST_F(SettingsTest, BoxesWithoutASettingAndTheTotalStoreNothing) {
+  for (Field field : {Field::ConsoleLog, Field::CurrentLine, Field::ChatText, Field::Gravity, Field::Speed,
+                      Field::AdminPassword, Field::PlayerToKick, Field::ConsoleCommand}) {
+    type(window, settings, field, "12");
   }
+  settings.set(Setting::KillTotal, "12");
   EXPECT_TRUE(store.writes.empty());
   EXPECT_TRUE(timer.intervals.empty());
 }
@@ -66,11 +69,11 @@ struct RefreshCase {
   const char* box;       // the box afterwards
   const char* stored;    // "refresh" afterwards
   unsigned interval;     // the poll timer afterwards
-  int corrections;       // times the rule set the box itself, each running it again nested
+  int corrections;       // times the box was corrected
 };
 
 // While running, with "10" accepted earlier: what a new text in the box leads to.
-TEST_F(ChangeRulesTest, RefreshRuleCorrectsStoresAndSetsTheTimer) {
+TEST_F(SettingsTest, RefreshIsCorrectedStoredAndSetOnTheTimer) {
   const RefreshCase cases[] = {
       {"250", "250", "250", 250, 0},
       {"12345abc", "9999", "9999", 9999, 1},
@@ -110,14 +113,8 @@ TEST_F(ChangeRulesTest, RefreshRuleCorrectsStoresAndSetsTheTimer) {
   }
 }
 
-TEST_F(ChangeRulesTest, CorrectedTextIsStoredByTheNestedRunToo) {
-  typeRefresh("12345abc");
-  ASSERT_EQ(store.writes.size(), 2u);  // the nested run on "9999", then the outer one
-  EXPECT_EQ(timer.intervals, (std::vector<unsigned>{9999, 9999}));
-}
-
 // The first value loaded has nothing earlier to fall back on.
-TEST_F(ChangeRulesTest, UnusableFirstRefreshBecomesTheDefault) {
+TEST_F(SettingsTest, UnusableFirstRefreshBecomesTheDefault) {
   const RefreshCase cases[] = {
       {"", "10", "10", 10, 1},
       {" ", "10", "10", 10, 1},
@@ -132,18 +129,17 @@ TEST_F(ChangeRulesTest, UnusableFirstRefreshBecomesTheDefault) {
     InMemoryStore freshStore;
     FakeWindow freshWindow;
     FakeTimer freshTimer;
-    ChangeRules freshRules(freshStore, freshWindow, freshTimer);
-    freshWindow.onChange = [&](Field field) { freshRules.onChange(field); };
+    Settings freshSettings(freshStore, freshWindow, freshTimer);
 
-    freshWindow.setText(Field::RefreshMs, c.typed);
-    EXPECT_EQ(freshWindow.setCount[Field::RefreshMs] - 1, c.corrections) << '"' << c.typed << '"';
+    type(freshWindow, freshSettings, Field::RefreshMs, c.typed);
+    EXPECT_EQ(freshWindow.setCount[Field::RefreshMs], c.corrections) << '"' << c.typed << '"';
     EXPECT_EQ(freshWindow.text(Field::RefreshMs), c.box) << '"' << c.typed << '"';
     EXPECT_EQ(freshStore.value("program", "refresh"), c.stored) << '"' << c.typed << '"';
     EXPECT_EQ(freshTimer.interval(), c.interval) << '"' << c.typed << '"';
   }
 }
 
-TEST_F(ChangeRulesTest, FailedWriteStillLetsTheTimerFollowTheText) {
+TEST_F(SettingsTest, FailedWriteStillLetsTheTimerFollowTheText) {
   typeRefresh("10");
   store.writesFail = true;
   typeRefresh("250");
@@ -154,18 +150,6 @@ TEST_F(ChangeRulesTest, FailedWriteStillLetsTheTimerFollowTheText) {
   typeRefresh("");  // a good value was accepted, so the box is left alone
   EXPECT_EQ(window.text(Field::RefreshMs), "");
   EXPECT_EQ(timer.interval(), 250u);
-}
-
-// A shell whose box ignores the rule's own corrections must not make it recurse.
-TEST_F(ChangeRulesTest, BoxThatIgnoresCorrectionsEndsTheRule) {
-  window.onChange = [this](Field field) {
-    if (field == Field::RefreshMs && window.setCount[Field::RefreshMs] > 1) window.texts[Field::RefreshMs] = "abc";
-    rules.onChange(field);
-  };
-  window.setText(Field::RefreshMs, "abc");
-  EXPECT_EQ(window.setCount[Field::RefreshMs], 2);
-  EXPECT_TRUE(store.writes.empty());
-  EXPECT_TRUE(timer.intervals.empty());
 }
 
 }  // namespace
