@@ -44,7 +44,9 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
   MainWindow mainWindow(instance);
   if (!mainWindow.create()) return 1;
 
-  Settings settings(store, mainWindow, mainWindow);
+  // The main window's own timer drives the watcher.
+  PollTimer& pollTimer = mainWindow;
+  Settings settings(store, mainWindow, pollTimer);
   Win32VictimFile victims(fileIn(programFolder(), kVictimFileName));
   KillStats stats(settings, victims.profile(), userNumberFormat(), ansiBracketReplacements());
   Win32TimeOfDay timeOfDay;
@@ -54,7 +56,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
 
   // The main window's Load: may end the process before the window is ever shown. The loop
   // only starts afterwards, so no tick of the poll timer runs before the sequence is done.
-  runStartup(settings, mainWindow, process);
+  runStartup(settings, pollTimer, process);
 
   mainWindow.show(showCommand);
   return runMessageLoop();
