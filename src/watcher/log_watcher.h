@@ -51,7 +51,7 @@ class LogWatcher {
   LogCursor cursor_;
   ReplyQueue replies_;
   LogDisplay display_;
-  std::string currentLine_;  // what Text2 is to show
+  std::string currentLine_;  // what the current-line box is to show
   bool killsToSave_ = false;  // kills were counted since the total was last saved
   std::optional<std::uint64_t> lastCountsWrite_;
 };
