@@ -1,7 +1,5 @@
 #include "vocabulary/settings.h"
 
-#include <cstddef>
-
 #include "vocabulary/numbers.h"
 
 namespace orvanta {
@@ -16,7 +14,7 @@ struct Home {
 };
 
 // In the order of the Setting enumerators.
-constexpr std::array<Home, 5> kHomes{{
+constexpr std::array<Home, kSettingCount> kHomes{{
     {kProgramSection, "kills", kDefaultKills, kInitialKillTotal, Field::KillTotal},
     {kProgramSection, "name", kDefaultName, kInitialName, Field::PlayerName},
     {kProgramSection, "refresh", kDefaultRefresh, kInitialRefresh, Field::RefreshMs},

@@ -5,6 +5,7 @@
 // window only shows it and reports what the user typed.
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,7 @@
 namespace orvanta {
 
 enum class Setting { KillTotal, PlayerName, RefreshMs, SaberTemplate, KickTemplate };
+inline constexpr std::size_t kSettingCount = static_cast<std::size_t>(Setting::KickTemplate) + 1;
 
 inline constexpr const char* kProgramSection = "program";
 inline constexpr const char* kMessagesSection = "messages";
@@ -80,7 +82,7 @@ class Settings {
   SettingsStore& store_;
   WindowText& window_;
   PollTimer& timer_;
-  std::array<std::string, 5> values_;
+  std::array<std::string, kSettingCount> values_;
   bool usableRefreshGiven_ = false;
 };
 
