@@ -14,7 +14,8 @@
 // No control uses 1 or 2 (IDOK, IDCANCEL): neither window has an OK or a cancel button.
 // Labels are static controls ("Static"), text boxes edit controls ("Edit"), buttons and
 // the frame button controls ("Button"; the frame is a group box). Each form's own file
-// holds its table and window class, Form1's also the ID of its poll timer.
+// holds its table and window class, Form1's also the ID of its poll timer and what
+// each of its buttons does.
 
 #include <span>
 

@@ -42,26 +42,29 @@ Settings::Settings(SettingsStore& store, WindowText& window, PollTimer& timer)
 const std::string& Settings::text(Setting setting) const { return values_[static_cast<std::size_t>(setting)]; }
 
 Settings::Accepted Settings::accepted(Setting setting, std::string_view text) const {
-  if (setting != Setting::RefreshMs) return {std::string(text), setting != Setting::KillTotal};
-  std::string interval(text);
-  if (leadingNumber(interval) > kMaxRefresh) interval = std::to_string(kMaxRefresh);
-  const std::optional<double> whole = wholeNumber(interval);
-  if (whole && *whole == 0.0) interval = std::to_string(kMinRefresh);
+  if (setting != Setting::RefreshMs) return {std::string(text), setting != Setting::KillTotal, std::nullopt};
+  std::string shown(text);
+  if (leadingNumber(shown) > kMaxRefresh) shown = std::to_string(kMaxRefresh);
+  const std::optional<double> whole = wholeNumber(shown);
+  if (whole && *whole == 0.0) shown = std::to_string(kMinRefresh);
+  std::optional<unsigned> interval = refreshIntervalOf(shown);
   // Half-typed or unusable text stays in the box for the user to finish; the
   // store and the timer keep the last good value. Only while none was ever
   // given does the box fall back to the default, so the timer has one.
-  if (!refreshIntervalOf(interval) && !usableRefreshGiven_) interval = kDefaultRefresh;
-  const bool usable = refreshIntervalOf(interval).has_value();
-  return {std::move(interval), usable};
+  if (!interval && !usableRefreshGiven_) {
+    shown = kDefaultRefresh;
+    interval = refreshIntervalOf(shown);
+  }
+  return {std::move(shown), interval.has_value(), interval};
 }
 
 void Settings::keep(Setting setting, const Accepted& value) {
   values_[static_cast<std::size_t>(setting)] = value.text;
   if (!value.stored) return;
   const Home& home = homeOf(setting);
-  if (setting == Setting::RefreshMs) usableRefreshGiven_ = true;
+  if (value.interval) usableRefreshGiven_ = true;
   store_.writeSetting(home.section, home.key, value.text);
-  if (setting == Setting::RefreshMs) timer_.setInterval(*refreshIntervalOf(value.text));
+  if (value.interval) timer_.setInterval(*value.interval);
 }
 
 void Settings::set(Setting setting, std::string_view text) {

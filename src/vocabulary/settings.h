@@ -74,7 +74,8 @@ class Settings {
  private:
   struct Accepted {
     std::string text;
-    bool stored;  // taken by the store, and the interval by the timer too
+    bool stored;                      // taken by the store
+    std::optional<unsigned> interval;  // the refresh interval's, for the timer
   };
   Accepted accepted(Setting setting, std::string_view text) const;
   void keep(Setting setting, const Accepted& value);

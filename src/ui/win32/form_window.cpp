@@ -221,12 +221,6 @@ void FormWindow::focusControl(int id) {
   if (HWND target = control(id)) SetFocus(target);
 }
 
-void FormWindow::clickButton(int id) {
-  if (HWND button = control(id)) {
-    SendMessageA(hwnd_, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(button));
-  }
-}
-
 LRESULT FormWindow::staticColours(HDC dc, HWND control) const {
   const ControlSpec* row = findControl(form_, GetDlgCtrlID(control));
   if (row && seeThrough(*row)) {

@@ -33,8 +33,6 @@ class FormWindow {
   virtual bool onMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
 
   const FormSpec& form() const { return form_; }
-  // What a click on the button does, without moving the focus.
-  void clickButton(int id);
   // After a label's caption changed: one sized to its caption grows to it, and what
   // lies behind a transparent one is drawn again.
   void captionChanged(int id);
