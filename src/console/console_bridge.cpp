@@ -1,5 +1,6 @@
 #include "console/console_bridge.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <utility>
 
@@ -9,37 +10,53 @@ namespace {
 constexpr unsigned kCarriageReturn = 13;
 }
 
-ConsoleHandles ConsoleBridge::locateConsole() {
+namespace {
+
+ConsoleHandles handlesOf(WindowMessaging& windows, WindowHandle frame) {
   ConsoleHandles handles;
-  handles.frame = windows_.findWindow(kConsoleClass);
-  if (handles.frame == 0) return handles;
-  handles.inputLine = windows_.findChild(handles.frame, 0, kEditClass);
+  handles.frame = frame;
+  if (frame == 0) return handles;
+  handles.inputLine = windows.findChild(frame, 0, kEditClass);
   // Both children come from the same frame, even when several consoles are open.
-  handles.log = windows_.findChild(handles.frame, handles.inputLine, kEditClass);
+  handles.log = windows.findChild(frame, handles.inputLine, kEditClass);
   return handles;
 }
 
-WindowHandle ConsoleBridge::locateInputLine() {
-  const WindowHandle frame = windows_.findWindow(kConsoleClass);
-  return frame == 0 ? 0 : windows_.findChild(frame, 0, kEditClass);
+}  // namespace
+
+ConsoleHandles ConsoleBridge::locateConsole() { return handlesOf(windows_, windows_.findWindow(kConsoleClass, 0)); }
+
+std::vector<WindowHandle> ConsoleBridge::openLogs() {
+  std::vector<WindowHandle> logs;
+  for (WindowHandle frame = windows_.findWindow(kConsoleClass, 0); frame != 0;
+       frame = windows_.findWindow(kConsoleClass, frame)) {
+    if (const WindowHandle log = handlesOf(windows_, frame).log; log != 0) logs.push_back(log);
+  }
+  return logs;
 }
 
+WindowHandle ConsoleBridge::inputLineOf(WindowHandle frame) { return frame == 0 ? 0 : windows_.findChild(frame, 0, kEditClass); }
+
 std::optional<LogText> ConsoleBridge::readLog() {
-  LogText read;
-  read.window = locateConsole().log;
+  const ConsoleHandles console = locateConsole();
+  LogText read{console.frame, console.log, {}};
   if (read.window == 0) return read;
   const std::optional<long> length = windows_.getTextLength(read.window);
   if (!length) return std::nullopt;
   typed_.consoleAnswered();
-  if (*length <= 0) return read;
-  const std::size_t wanted = static_cast<std::size_t>(*length);
-  std::optional<std::string> copied = windows_.getText(read.window, wanted + 1);
-  if (!copied) return std::nullopt;
-  // Output printed after the length query is left for the next read; a log that
-  // shrank in between gives only what was actually copied.
-  if (copied->size() > wanted) copied->resize(wanted);
-  read.text = std::move(*copied);
-  return read;
+  // Only one text message is one snapshot: the game may print after the length
+  // query, anywhere in its log, so the text is taken as it comes, with room to
+  // spare, and asked for again with more room when it filled the room given.
+  std::size_t room = static_cast<std::size_t>(std::max(*length, 0L)) + kReadRoom;
+  for (;;) {
+    std::optional<std::string> copied = windows_.getText(read.window, room + 1);
+    if (!copied) return std::nullopt;
+    if (copied->size() < room) {
+      read.text = std::move(*copied);
+      return read;
+    }
+    room = 2 * room;
+  }
 }
 
 SubmitOutcome ConsoleBridge::submitLine(const std::string& line) { return submitTo(locateConsole().inputLine, line); }

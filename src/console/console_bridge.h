@@ -3,8 +3,10 @@
 // The log is only ever read: the game prints where the log's caret is, so any
 // change made to it from outside would move the game's next prints.
 
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "console/typed_lines.h"
 #include "console/window_messaging.h"
@@ -20,8 +22,13 @@ struct ConsoleHandles {
   WindowHandle log = 0;
 };
 
+// A read asks for this much more than the log's length, which the game may
+// pass by printing between the length and the text.
+inline constexpr std::size_t kReadRoom = 4096;
+
 // The log as one read found it.
 struct LogText {
+  WindowHandle frame = 0;   // the console it belongs to
   WindowHandle window = 0;  // the log control; 0 without a console
   std::string text;
 };
@@ -40,10 +47,13 @@ class ConsoleBridge {
   ConsoleBridge(WindowMessaging& windows, TypedLines& typed) : windows_(windows), typed_(typed) {}
 
   ConsoleHandles locateConsole();
-  // Frame and input line only (the log is not searched for).
-  WindowHandle locateInputLine();
-  // The whole text of the log, "" without a console; nullopt when the console
-  // did not answer, so that a stalled console is never taken for an empty log.
+  // The logs of every console window open now.
+  std::vector<WindowHandle> openLogs();
+  // The input line of the console `frame`, or 0 once that console is gone.
+  WindowHandle inputLineOf(WindowHandle frame);
+  // The whole text of the log, in one snapshot, "" without a console; nullopt
+  // when the console did not answer, so that a stalled console is never taken
+  // for an empty log.
   std::optional<LogText> readLog();
   // Sets the input line to line and presses Enter there.
   SubmitOutcome submitLine(const std::string& line);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <cstring>
 
 namespace orvanta {
 namespace {
@@ -34,28 +33,6 @@ std::size_t lastBreakBefore(std::string_view text, std::size_t end) {
   return std::string_view::npos;
 }
 
-// Compared a block at a time: the log is read every tick, and memcmp is far
-// faster over a block than a loop over its characters.
-constexpr std::size_t kCompareBlock = 256;
-
-std::size_t commonFront(std::string_view a, std::string_view b) {
-  const std::size_t most = std::min(a.size(), b.size());
-  std::size_t i = 0;
-  while (i + kCompareBlock <= most && std::memcmp(a.data() + i, b.data() + i, kCompareBlock) == 0) i += kCompareBlock;
-  while (i < most && a[i] == b[i]) ++i;
-  return i;
-}
-
-std::size_t commonBack(std::string_view a, std::string_view b, std::size_t most) {
-  std::size_t n = 0;
-  while (n + kCompareBlock <= most &&
-         std::memcmp(a.data() + a.size() - n - kCompareBlock, b.data() + b.size() - n - kCompareBlock, kCompareBlock) == 0) {
-    n += kCompareBlock;
-  }
-  while (n < most && a[a.size() - n - 1] == b[b.size() - n - 1]) ++n;
-  return n;
-}
-
 }  // namespace
 
 std::optional<std::string_view> completeLineFrom(std::string_view text, std::size_t start) {
@@ -80,16 +57,6 @@ std::size_t completeLinesEnd(std::string_view text) {
 std::size_t lineStartAt(std::string_view text, std::size_t at) {
   const std::size_t last = lastBreakBefore(text, std::min(at, text.size()));
   return last == std::string_view::npos ? 0 : last + kLineBreak.size();
-}
-
-LogChange changeBetween(std::string_view before, std::string_view after) {
-  // Most reads find the log as it was, or grown at its end: one compare tells.
-  if (after.size() >= before.size() && std::memcmp(after.data(), before.data(), before.size()) == 0) {
-    return LogChange{before.size(), after.size()};
-  }
-  const std::size_t front = commonFront(before, after);
-  const std::size_t back = commonBack(before, after, std::min(before.size(), after.size()) - front);
-  return LogChange{front, after.size() - back};
 }
 
 }  // namespace orvanta

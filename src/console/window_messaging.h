@@ -24,8 +24,9 @@ enum class SendOutcome {
 class WindowMessaging {
  public:
   virtual ~WindowMessaging() = default;
-  // First top-level window of the class (compared without regard to case), or 0.
-  virtual WindowHandle findWindow(const char* className) = 0;
+  // First top-level window of the class (compared without regard to case) after
+  // the window `after` (0: from the first, the topmost), or 0.
+  virtual WindowHandle findWindow(const char* className, WindowHandle after) = 0;
   // First direct child of parent of the class after the child `after` (0: from the first), or 0.
   virtual WindowHandle findChild(WindowHandle parent, WindowHandle after, const char* className) = 0;
   // WM_GETTEXTLENGTH; nullopt when the send failed (no window, hung, timed out).

@@ -1,66 +1,97 @@
 #include "watcher/log_cursor.h"
 
+#include <algorithm>
+
+#include "console/log_change.h"
 #include "console/log_lines.h"
 
 namespace orvanta {
+namespace {
+
+template <typename Records>
+auto findLog(Records& records, WindowHandle window) {
+  return std::find_if(records.begin(), records.end(), [&](const auto& record) { return record.log == window; });
+}
+
+}  // namespace
 
 std::vector<LogLine> LogCursor::take(WindowHandle window, std::string_view text) {
-  if (consoleFound_ != (window != 0)) {
-    consoleFound_ = window != 0;
+  if (current_ != window) {
+    current_ = window;
     ++revision_;
   }
   // Nothing was read: the record waits for the console to be seen again.
   if (window == 0) return {};
-  if (window_ != window) {
-    window_ = window;
-    log_.update(text, 0);
-    ++revision_;
-    const std::optional<std::string_view> newest = newestCompleteLine(log_.text());
-    if (!newest) return {};
-    const std::size_t start = static_cast<std::size_t>(newest->data() - log_.text().data());
-    return linesBeginningIn(start, start + 1);
-  }
-  const std::size_t knownLength = log_.raw().size();
-  const LogChange change = changeBetween(log_.raw(), text);
-  if (change.front == change.end && text.size() == knownLength) return {};
-  log_.update(text, change.front);
+  bool isHistory = false;
+  Record& record = recordOf(window, text, isHistory);
+  if (isHistory) return {};
+  const LogChange change = changeBetween(record.text.raw(), text, record.caret);
+  if (change.keptFront == text.size() && text.size() == record.text.raw().size()) return {};
+  record.text.update(text, change.keptFront);
   ++revision_;
-  if (change.front < change.end) return linesBeginningIn(lineStartAt(log_.text(), change.front), change.end);
-  // Nothing new found, so the log is shorter (the same length would be the same
-  // text): the game never takes text away without printing (it begins its log
-  // afresh, or prints over a selection), so what it printed matched the known
-  // text at the cut. Emptied, it printed nothing yet.
-  if (text.empty()) return {};
-  return lineAtCut(change.front);
+  std::vector<Stretch> prints = change.incoming;
+  // The game prints at its caret, and a print leaves the caret at its end: a
+  // line it left unfinished goes on with the print put in where that line
+  // stopped, whichever other prints came in before it in the log.
+  if (!record.unfinished.empty()) {
+    const auto goesOn = std::find_if(prints.begin(), prints.end(), [&](const Stretch& p) { return p.at == record.caret; });
+    if (goesOn != prints.end()) std::rotate(prints.begin(), goesOn, goesOn + 1);
+  }
+  std::vector<LogLine> lines;
+  for (const Stretch& print : prints) cutLines(record, text.substr(print.begin, print.end - print.begin), lines);
+  if (!prints.empty()) {
+    record.caret = prints.back().end;
+  } else if (record.caret != std::string_view::npos && record.caret > change.keptFront) {
+    record.caret = std::string_view::npos;  // lost track of it
+  }
+  return lines;
 }
 
 const std::string& LogCursor::text() const {
   static const std::string nothing;
-  return consoleFound_ ? log_.text() : nothing;
+  const auto record = findLog(records_, current_);
+  return current_ == 0 || record == records_.end() ? nothing : record->text.text();
 }
 
-std::vector<LogLine> LogCursor::linesBeginningIn(std::size_t from, std::size_t end) const {
-  const std::string_view masked = log_.text();
-  const std::string_view raw = log_.raw();
-  std::vector<LogLine> lines;
-  // Masking keeps every position, so a line's place in the masked text is its place in the raw one.
-  forEachCompleteLine(masked, from, end, [&](std::string_view line) {
-    const std::size_t start = static_cast<std::size_t>(line.data() - masked.data());
-    lines.push_back(LogLine{line, raw.substr(start, line.size())});
-  });
-  return lines;
-}
-
-std::vector<LogLine> LogCursor::lineAtCut(std::size_t cut) const {
-  const std::string_view masked = log_.text();
-  std::size_t start = lineStartAt(masked, cut);
-  // At the end of the log the cut has no line of its own: the one it ends is taken.
-  if (start == cut && !completeLineFrom(masked, cut)) {
-    if (const std::optional<std::string_view> ended = newestCompleteLine(masked.substr(0, cut))) {
-      start = static_cast<std::size_t>(ended->data() - masked.data());
-    }
+LogCursor::Record& LogCursor::recordOf(WindowHandle window, std::string_view text, bool& isHistory) {
+  if (const auto known = findLog(records_, window); known != records_.end()) {
+    known->lastRead = ++reads_;
+    return *known;
   }
-  return linesBeginningIn(start, start + 1);
+  if (records_.size() == kConsolesRemembered) {
+    records_.erase(std::min_element(records_.begin(), records_.end(),
+                                    [](const Record& a, const Record& b) { return a.lastRead < b.lastRead; }));
+  }
+  Record& record = records_.emplace_back();
+  record.log = window;
+  record.lastRead = ++reads_;
+  const auto before = std::find(history_.begin(), history_.end(), window);
+  isHistory = before != history_.end();
+  if (isHistory) {
+    history_.erase(before);
+    record.text.update(text, 0);
+    // A line the game has begun is completed by its next print.
+    record.unfinished = std::string(text.substr(completeLinesEnd(text)));
+    record.caret = text.size();
+    ++revision_;
+  }
+  return record;
+}
+
+void LogCursor::cutLines(Record& record, std::string_view printed, std::vector<LogLine>& lines) {
+  std::string& stream = record.unfinished;
+  // Only the new text and the character before it can hold a line break not yet found.
+  std::size_t searchFrom = stream.empty() ? 0 : stream.size() - 1;
+  stream.append(printed);
+  std::size_t lineStart = 0;
+  for (std::size_t lineBreak; (lineBreak = stream.find(kLineBreak, searchFrom)) != std::string::npos;) {
+    LogLine& line = lines.emplace_back();
+    line.raw = stream.substr(lineStart, lineBreak - lineStart);
+    line.masked = line.raw;
+    maskLoginArguments(line.masked);
+    lineStart = searchFrom = lineBreak + kLineBreak.size();
+  }
+  stream.erase(0, lineStart);
 }
 
 }  // namespace orvanta

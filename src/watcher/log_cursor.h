@@ -1,36 +1,45 @@
 #pragma once
-// How far the watcher has examined the console log. Every complete line is
-// handed out once, in the order printed, however the game changes its log: it
-// prints where the log's caret is, at the end as a rule, but in the middle where
-// the user clicked or over the user's selection, and it begins the whole log
-// afresh when it is full.
+// How far the watcher has examined what the game printed. The game prints
+// where its log's caret is: at the end as a rule, but where the user clicked or
+// over the user's selection, and it begins the whole log afresh when it is
+// full. What came in between two reads is the game's output, whatever text it
+// landed beside: its lines are cut from that stream, in order, and each is
+// handed out once. The log itself is only read.
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
-#include "console/console_bridge.h"
+#include "console/window_messaging.h"
 #include "watcher/login_mask.h"
 
 namespace orvanta {
 
-// A complete line, without its CR LF: as examined (a log-in's password masked)
-// and as printed. Both stay valid until the next call of the cursor.
+// A complete line the game printed, without its CR LF: as examined (a log-in's
+// password masked) and as printed.
 struct LogLine {
-  std::string_view masked;
-  std::string_view raw;
+  std::string masked;
+  std::string raw;
 };
+
+// How many consoles keep their record: a game restarted many times in one
+// evening leaves a closed console behind each time.
+inline constexpr std::size_t kConsolesRemembered = 8;
 
 class LogCursor {
  public:
-  // The complete lines of a read of the log in `window` (0: no console found)
-  // that the game printed or printed into since the last read; they count as
-  // examined from now on. A console seen for the first time (at start, or a new
-  // console window) has only its newest complete line taken: what it printed
-  // before the program was watching is history, not news.
+  // The logs of the consoles open when the program began to watch: what they
+  // hold was counted, or not, by whoever watched them then, so it is history.
+  void openBeforeWatching(std::vector<WindowHandle> logs) { history_ = std::move(logs); }
+
+  // The complete lines that the game printed into the log `window` (0: no
+  // console found) since its last read; `text` is the whole log as read now.
+  // Each console keeps its own record. One that was open before the program
+  // watched has nothing examined at its first read; one that opened since is
+  // examined from its first line.
   std::vector<LogLine> take(WindowHandle window, std::string_view text);
 
   // The log as last read, masked ("" while no console is found), and a count
@@ -40,13 +49,22 @@ class LogCursor {
   std::uint64_t revision() const { return revision_; }
 
  private:
-  std::vector<LogLine> linesBeginningIn(std::size_t from, std::size_t end) const;
-  std::vector<LogLine> lineAtCut(std::size_t cut) const;
+  struct Record {
+    WindowHandle log = 0;
+    MaskedLog text;
+    std::string unfinished;  // what the game printed since its last line break
+    // Where the game's last print ended, so its next is expected there; npos when not known.
+    std::size_t caret = std::string_view::npos;
+    std::uint64_t lastRead = 0;
+  };
+  Record& recordOf(WindowHandle window, std::string_view text, bool& isHistory);
+  static void cutLines(Record& record, std::string_view printed, std::vector<LogLine>& lines);
 
-  MaskedLog log_;
+  std::vector<Record> records_;
+  std::vector<WindowHandle> history_;  // open before watching and not read yet
+  WindowHandle current_ = 0;           // the log of the last read; 0: none found
+  std::uint64_t reads_ = 0;
   std::uint64_t revision_ = 0;
-  std::optional<WindowHandle> window_;
-  bool consoleFound_ = false;  // by the last read
 };
 
 }  // namespace orvanta

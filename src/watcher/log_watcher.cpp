@@ -10,60 +10,64 @@ namespace orvanta {
 
 void LogWatcher::tick() {
   const std::uint64_t now = s_.clock.milliseconds();
+  if (!watching_) {
+    watching_ = true;
+    attempt([&] { cursor_.openBeforeWatching(s_.console.openLogs()); });
+  }
   std::optional<LogText> read;
   attempt([&] { read = s_.console.readLog(); });
   // A console that did not answer leaves everything as it was, so a line is
   // neither lost nor taken twice for it.
-  if (read) attempt([&] { examine(cursor_.take(read->window, read->text), now); });
+  if (read) attempt([&] { examine(cursor_.take(read->window, read->text), Seen{read->frame, now}); });
   // Replies first: the statistics and the display can wait, the chat can't.
   attempt([&] { replies_.typeDue(now, s_.console); });
   keepStatistics(now);
   attempt([&] { display_.show(now, cursor_.text(), cursor_.revision(), currentLine_); });
 }
 
-void LogWatcher::examine(const std::vector<LogLine>& lines, std::uint64_t now) {
+void LogWatcher::examine(const std::vector<LogLine>& lines, Seen seen) {
   if (lines.empty()) return;
   std::string name = s_.settings.text(Setting::PlayerName);
   // The current-line box shows the newest line, or nothing once that line has been answered.
-  currentLine_ = std::string(lines.back().masked);
+  currentLine_ = lines.back().masked;
   for (const LogLine& line : lines) {
     // What the program typed comes back from the console; it is no news.
     if (s_.console.typed().takeEcho(line.raw, name)) continue;
     s_.console.typed().noteUsersCommand(line.raw, name);
     const Rule rule = matchRule(line.masked, name);
     if (rule == Rule::None) continue;
-    attempt([&] { answer(rule, line.masked, name, now); });
+    attempt([&] { answer(rule, line.masked, name, seen); });
     if (&line == &lines.back()) currentLine_.clear();
     // The name echo may have given the user a new name for the lines after it.
     if (rule == Rule::NameEcho) attempt([&] { name = s_.settings.text(Setting::PlayerName); });
   }
 }
 
-void LogWatcher::answer(Rule rule, std::string_view line, std::string_view name, std::uint64_t now) {
-  const std::uint64_t later = now + kReplyDelayMs + 1;
+void LogWatcher::answer(Rule rule, std::string_view line, std::string_view name, Seen seen) {
+  const std::uint64_t later = seen.at + kReplyDelayMs + 1;
   switch (rule) {
     case Rule::SaberKill:
     case Rule::Kick:
-      answerKill(rule, line, name, now);
+      answerKill(rule, line, name, seen);
       break;
     case Rule::NameEcho:
-      answerNameEcho(line, now);
+      answerNameEcho(line, seen);
       break;
     case Rule::EnteringGame:
-      replies_.add(now, later, [] { return greetingReply(); });
+      replies_.add(seen.console, seen.at, later, [] { return greetingReply(); });
       break;
     case Rule::TimeRequest:
-      replies_.add(now, later, [this] { return timeReply(s_.time.now()); });
+      replies_.add(seen.console, seen.at, later, [this] { return timeReply(s_.time.now()); });
       break;
     case Rule::TotalRequest:
-      replies_.add(now, later, [this] { return totalReply(s_.settings.text(Setting::KillTotal)); });
+      replies_.add(seen.console, seen.at, later, [this] { return totalReply(s_.settings.text(Setting::KillTotal)); });
       break;
     case Rule::None:
       break;
   }
 }
 
-void LogWatcher::answerKill(Rule rule, std::string_view line, std::string_view name, std::uint64_t now) {
+void LogWatcher::answerKill(Rule rule, std::string_view line, std::string_view name, Seen seen) {
   // The kill is counted the moment its line is examined; only what the reply
   // needs is read now, and the file and the store are written after it.
   killsToSave_ = true;
@@ -78,18 +82,18 @@ void LogWatcher::answerKill(Rule rule, std::string_view line, std::string_view n
         s_.settings.text(rule == Rule::SaberKill ? Setting::SaberTemplate : Setting::KickTemplate);
     const std::string& total = s_.settings.text(Setting::KillTotal);
     std::string reply = killReply(expandTemplate(messageTemplate, commandSafe(victim), total, s_.time.now(), previous));
-    replies_.add(now, now, [reply = std::move(reply)] { return reply; });
+    replies_.add(seen.console, seen.at, seen.at, [reply = std::move(reply)] { return reply; });
   });
 }
 
-void LogWatcher::answerNameEcho(std::string_view line, std::uint64_t now) {
+void LogWatcher::answerNameEcho(std::string_view line, Seen seen) {
   // Without a name to take, the old one stays: it is stored the moment it
   // changes and every later rule depends on it. The line is still used up.
   const std::optional<std::string> name = echoedName(line);
   if (!name) return;
   attempt([&] { s_.settings.set(Setting::PlayerName, commandSafe(*name)); });
   std::string reply = signedInReply(s_.settings.text(Setting::PlayerName));
-  replies_.add(now, now, [reply = std::move(reply)] { return reply; });
+  replies_.add(seen.console, seen.at, seen.at, [reply = std::move(reply)] { return reply; });
 }
 
 void LogWatcher::keepStatistics(std::uint64_t now) {

@@ -40,11 +40,16 @@ class LogWatcher {
   void tick();
 
  private:
-  void examine(const std::vector<LogLine>& lines, std::uint64_t now);
+  // Where and when a line was seen: its reply goes to that console.
+  struct Seen {
+    WindowHandle console;
+    std::uint64_t at;
+  };
+  void examine(const std::vector<LogLine>& lines, Seen seen);
   // Acts on a line that matched rule: counts, records, queues the reply.
-  void answer(Rule rule, std::string_view line, std::string_view name, std::uint64_t now);
-  void answerKill(Rule rule, std::string_view line, std::string_view name, std::uint64_t now);
-  void answerNameEcho(std::string_view line, std::uint64_t now);
+  void answer(Rule rule, std::string_view line, std::string_view name, Seen seen);
+  void answerKill(Rule rule, std::string_view line, std::string_view name, Seen seen);
+  void answerNameEcho(std::string_view line, Seen seen);
   void keepStatistics(std::uint64_t now);
 
   WatcherServices s_;
@@ -52,6 +57,7 @@ class LogWatcher {
   ReplyQueue replies_;
   LogDisplay display_;
   std::string currentLine_;  // what the current-line box is to show
+  bool watching_ = false;      // the consoles open at the start are known
   bool killsToSave_ = false;  // kills were counted since the total was last saved
   std::optional<std::uint64_t> lastCountsWrite_;
 };

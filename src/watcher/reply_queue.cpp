@@ -1,18 +1,20 @@
 #include "watcher/reply_queue.h"
 
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "vocabulary/resume_on_error.h"
 
 namespace orvanta {
 
-void ReplyQueue::add(std::uint64_t seenAt, std::uint64_t notBefore, MakeLine makeLine) {
-  waiting_.push_back(Reply{seenAt, notBefore, std::move(makeLine)});
+void ReplyQueue::add(WindowHandle frame, std::uint64_t seenAt, std::uint64_t notBefore, MakeLine makeLine) {
+  waiting_.push_back(Reply{frame, seenAt, notBefore, std::move(makeLine)});
 }
 
 void ReplyQueue::typeDue(std::uint64_t now, ConsoleBridge& console) {
-  std::optional<WindowHandle> inputLine;  // looked up once something is due
+  // Looked up once something is due, for the console of the reply.
+  std::optional<std::pair<WindowHandle, WindowHandle>> frameAndInputLine;
   while (!waiting_.empty()) {
     const Reply& next = waiting_.front();
     if (now - next.seenAt > kReplyLifetimeMs) {
@@ -21,11 +23,13 @@ void ReplyQueue::typeDue(std::uint64_t now, ConsoleBridge& console) {
     }
     // The last command may have been sent, or seen, after this tick began.
     if (now < next.notBefore || !console.typed().spacingKeptAt(now)) return;
-    if (!inputLine) inputLine = console.locateInputLine();
+    if (!frameAndInputLine || frameAndInputLine->first != next.frame) {
+      frameAndInputLine.emplace(next.frame, console.inputLineOf(next.frame));
+    }
     SubmitOutcome outcome = SubmitOutcome::Typed;
     attempt([&] {
       const std::string line = next.makeLine();
-      outcome = console.submitTo(*inputLine, line);
+      outcome = console.submitTo(frameAndInputLine->second, line);
     });
     if (outcome == SubmitOutcome::NotTyped) return;
     // Typed, nothing to type into, or nothing to type: this reply is done.

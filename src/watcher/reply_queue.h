@@ -24,15 +24,18 @@ class ReplyQueue {
  public:
   using MakeLine = std::function<std::string()>;
 
-  // A reply to a line seen at seenAt, typed no sooner than notBefore. makeLine
-  // builds it when it goes out; a makeLine that fails drops the reply.
-  void add(std::uint64_t seenAt, std::uint64_t notBefore, MakeLine makeLine);
-  // Types what is due at now. A reply the console did not take stays first in
-  // line for the next call.
+  // A reply to a line seen at seenAt in the console `frame`, typed no sooner
+  // than notBefore. makeLine builds it when it goes out; a makeLine that fails
+  // drops the reply.
+  void add(WindowHandle frame, std::uint64_t seenAt, std::uint64_t notBefore, MakeLine makeLine);
+  // Types what is due at now, each reply into the console whose line it
+  // answers; with that console gone, the reply is left unsaid. A reply the
+  // console did not take stays first in line for the next call.
   void typeDue(std::uint64_t now, ConsoleBridge& console);
 
  private:
   struct Reply {
+    WindowHandle frame;
     std::uint64_t seenAt;
     std::uint64_t notBefore;
     MakeLine makeLine;

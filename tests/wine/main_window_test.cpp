@@ -27,7 +27,7 @@ namespace {
 // No game console: every lookup finds nothing.
 class NoConsole : public WindowMessaging {
  public:
-  WindowHandle findWindow(const char*) override { return 0; }
+  WindowHandle findWindow(const char*, WindowHandle) override { return 0; }
   WindowHandle findChild(WindowHandle, WindowHandle, const char*) override { return 0; }
   std::optional<long> getTextLength(WindowHandle) override { return std::nullopt; }
   std::optional<std::string> getText(WindowHandle, std::size_t) override { return std::nullopt; }

@@ -51,7 +51,7 @@ std::size_t readDirectly() {
 }
 
 std::size_t readThroughWorker(orvanta::Win32WindowMessaging& windows) {
-  const orvanta::WindowHandle frame = windows.findWindow(orvanta::kConsoleClass);
+  const orvanta::WindowHandle frame = windows.findWindow(orvanta::kConsoleClass, 0);
   const orvanta::WindowHandle log =
       windows.findChild(frame, windows.findChild(frame, 0, orvanta::kEditClass), orvanta::kEditClass);
   const std::optional<long> length = windows.getTextLength(log);

@@ -175,8 +175,8 @@ Win32WindowMessaging::Win32WindowMessaging(std::chrono::milliseconds replyTimeou
 
 Win32WindowMessaging::~Win32WindowMessaging() = default;
 
-WindowHandle Win32WindowMessaging::findWindow(const char* className) {
-  return fromHwnd(FindWindowA(className, nullptr));
+WindowHandle Win32WindowMessaging::findWindow(const char* className, WindowHandle after) {
+  return fromHwnd(FindWindowExA(nullptr, toHwnd(after), className, nullptr));
 }
 
 WindowHandle Win32WindowMessaging::findChild(WindowHandle parent, WindowHandle after, const char* className) {

@@ -21,7 +21,7 @@ class Win32WindowMessaging : public WindowMessaging {
   Win32WindowMessaging(const Win32WindowMessaging&) = delete;
   Win32WindowMessaging& operator=(const Win32WindowMessaging&) = delete;
 
-  WindowHandle findWindow(const char* className) override;
+  WindowHandle findWindow(const char* className, WindowHandle after) override;
   WindowHandle findChild(WindowHandle parent, WindowHandle after, const char* className) override;
   std::optional<long> getTextLength(WindowHandle window) override;
   std::optional<std::string> getText(WindowHandle window, std::size_t capacity) override;

@@ -99,24 +99,31 @@ TEST(ConsoleBridge, ALineIsTypedWhenItsEnterLeftAfterItsTextAndOnlyThen) {
   EXPECT_EQ(b.console.logText(), "older\r\n]say two\r\n]say three\r\n");
 }
 
-TEST(ConsoleBridge, ReadLogReturnsExactlyTheTextWhoseLengthWasRead) {
+// The game may print between the length query and the copy, anywhere in its
+// log: the read is the text as copied, never cut to the length asked about.
+TEST(ConsoleBridge, AReadIsOneSnapshotOfTheLogHoweverTheGamePrintsMeanwhile) {
+  const std::string beyondTheRoom(kReadRoom + 100, 'x');
   struct Case {
     const char* what;
     std::string log;
+    std::size_t caret;      // where the game prints meanwhile
     std::string meanwhile;  // printed between the length query and the copy
     bool clearMeanwhile;
     std::string expected;
   };
   const std::vector<Case> cases{
-      {"empty log", "", "", false, ""},
-      {"unchanged", "A\r\nB\r\n", "", false, "A\r\nB\r\n"},
-      {"grew in between: newest output cut off", "A\r\n", "B\r\n", false, "A\r\n"},
-      {"shrank in between: only what was copied", "A\r\nB\r\n", "C", true, "C"},
+      {"empty log", "", 0, "", false, ""},
+      {"unchanged", "A\r\nB\r\n", 6, "", false, "A\r\nB\r\n"},
+      {"printed at the end", "A\r\n", 3, "B\r\n", false, "A\r\nB\r\n"},
+      {"printed in the middle", "A\r\nC\r\n", 3, "B\r\n", false, "A\r\nB\r\nC\r\n"},
+      {"emptied and printed", "A\r\nB\r\n", 0, "C", true, "C"},
+      {"more than the room asked for", "A\r\n", 0, beyondTheRoom, false, beyondTheRoom + "A\r\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Bridged b;
     b.console.print(c.log);
+    b.console.selectInLog(c.caret, c.caret);
     b.console.afterLogLength = [&] {
       if (c.clearMeanwhile) b.console.setText(b.console.log, "");
       b.console.print(c.meanwhile);
@@ -142,19 +149,28 @@ TEST(ConsoleBridge, TheFirstConsoleFoundSuppliesBothChildren) {
   EXPECT_EQ(found.frame, first.frame);
   EXPECT_EQ(found.inputLine, first.inputLine);
   EXPECT_EQ(found.log, first.log);
-  EXPECT_EQ(b.bridge.locateInputLine(), first.inputLine);
+  EXPECT_EQ(b.bridge.inputLineOf(found.frame), first.inputLine);
   EXPECT_EQ(b.bridge.readLog()->window, first.log);
+  EXPECT_EQ(b.bridge.readLog()->frame, first.frame);
   EXPECT_EQ(logTextOf(b.bridge), "first\r\n");
   b.bridge.submitLine("say x");
   EXPECT_EQ(console.textOf(first.log), "first\r\n]say x\r\n");
   EXPECT_EQ(console.logText(), "second\r\n");
+
+  // Every console's log is found, top to bottom; the one brought to the top is read.
+  EXPECT_EQ(b.bridge.openLogs(), (std::vector<WindowHandle>{first.log, console.log}));
+  console.raise(console.frame);
+  EXPECT_EQ(b.bridge.openLogs(), (std::vector<WindowHandle>{console.log, first.log}));
+  EXPECT_EQ(logTextOf(b.bridge), "second\r\n");
 }
 
 TEST(ConsoleBridge, FollowsTheGameBeingClosedAndRestarted) {
   Bridged b;
-  const WindowHandle oldInput = b.bridge.locateInputLine();
+  const WindowHandle oldFrame = b.console.frame;
+  const WindowHandle oldInput = b.bridge.inputLineOf(oldFrame);
+  EXPECT_EQ(oldInput, b.console.inputLine);
   b.console.close();
-  EXPECT_EQ(b.bridge.locateInputLine(), 0u);
+  EXPECT_EQ(b.bridge.inputLineOf(oldFrame), 0u);
   b.console.open();
   b.console.print("again\r\n");
   EXPECT_EQ(logTextOf(b.bridge), "again\r\n");

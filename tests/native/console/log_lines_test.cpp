@@ -72,45 +72,6 @@ TEST(LogLines, NewestLineAgreesWithTheSplitForEveryLineLengthAndOffset) {
   }
 }
 
-TEST(LogLines, TheWalkHandsOutTheCompleteLinesThatBeginInARange) {
-  struct Case {
-    const char* what;
-    std::string text;
-    std::size_t from;
-    std::size_t end;
-    std::vector<std::string> lines;
-  };
-  const std::vector<Case> cases{
-      {"every line", "A\r\nB\r\n", 0, 6, {"A", "B"}},
-      {"the unfinished line waits", "A\r\nB\r\nC", 0, 8, {"A", "B"}},
-      {"from a later line", "A\r\nB\r\nC\r\n", 3, 9, {"B", "C"}},
-      {"a line that begins before the end is taken whole", "A\r\nlong\r\nC\r\n", 0, 4, {"A", "long"}},
-      {"a line that begins at the end is not", "A\r\nB\r\n", 0, 3, {"A"}},
-      {"nothing in an empty range", "A\r\n", 0, 0, {}},
-      {"empty lines", "\r\n\r\nA\r\n", 0, 7, {"", "", "A"}},
-      {"lone CR and LF are text", "a\rb\nc\r\r\nd\n\r\n", 0, 14, {"a\rb\nc\r", "d\n"}},
-      {"an end past the text", "A\r\nB", 0, 100, {"A"}},
-      {"no break at all", "A", 0, 1, {}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    std::vector<std::string> lines;
-    std::vector<std::size_t> starts;
-    forEachCompleteLine(c.text, c.from, c.end, [&](std::string_view line) {
-      lines.emplace_back(line);
-      starts.push_back(static_cast<std::size_t>(line.data() - c.text.data()));
-    });
-    EXPECT_EQ(lines, c.lines);
-    // The views point into the text, each where its line begins.
-    for (std::size_t i = 0; i < starts.size(); ++i) {
-      EXPECT_EQ(completeLineFrom(c.text, starts[i]), lines[i]) << i;
-      if (starts[i] != c.from) {
-        EXPECT_EQ(c.text.substr(starts[i] - 2, 2), "\r\n") << i;
-      }
-    }
-  }
-}
-
 TEST(LogLines, FromTheMiddleOfALineTheRestOfItIsComplete) {
   const std::string text = "abc\r\nde";
   EXPECT_EQ(completeLineFrom(text, 0), "abc");
@@ -133,54 +94,6 @@ TEST(LogLines, LongLogsHaveNoLengthLimit) {
   const std::string longLine = std::string(32766, 'x') + "\r\nlast\r\n";
   EXPECT_EQ(newestCompleteLine(longLine), "last");
   EXPECT_EQ(completeLinesEnd(longLine), longLine.size());
-}
-
-TEST(LogLines, TheChangeBetweenTwoReadsIsWhatLiesBetweenTheCommonStartAndEnd) {
-  struct Case {
-    const char* what;
-    std::string before;
-    std::string after;
-    LogChange change;
-  };
-  const std::vector<Case> cases{
-      {"unchanged", "A\r\nB\r\n", "A\r\nB\r\n", {6, 6}},
-      {"printed at the end", "A\r\n", "A\r\nB\r\n", {3, 6}},
-      {"printed in the middle", "A\r\nC\r\n", "A\r\nB\r\nC\r\n", {3, 6}},
-      {"printed over a selection", "A\r\nXY\r\nC\r\n", "A\r\nB\r\nC\r\n", {3, 4}},
-      {"begun afresh", "A\r\nB\r\n", "K\r\n", {0, 1}},
-      // The same line again is found as new, once: the known text is never taken for new.
-      {"a line printed twice", "K\r\n", "K\r\nK\r\n", {3, 6}},
-      {"emptied", "A\r\n", "", {0, 0}},
-      {"begun afresh with the known last line", "A\r\nK\r\n", "K\r\n", {0, 0}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    EXPECT_EQ(changeBetween(c.before, c.after), c.change);
-  }
-}
-
-// The compare goes a block at a time: changes at every offset around the block
-// size must agree with a plain character-by-character oracle.
-TEST(LogLines, TheChangeAgreesWithAPlainCompareAtEveryOffset) {
-  std::string base;
-  for (int i = 0; i < 700; ++i) base += static_cast<char>('a' + (i * 7) % 26);
-  for (std::size_t at = 0; at <= base.size(); at += 13) {
-    for (const std::string inserted : {"", "x", "\r\nkill\r\n"}) {
-      for (std::size_t removed : {0u, 1u, 300u}) {
-        std::string after = base;
-        after.replace(at, std::min(removed, base.size() - at), inserted);
-        std::size_t front = 0;
-        while (front < base.size() && front < after.size() && base[front] == after[front]) ++front;
-        std::size_t back = 0;
-        while (back < std::min(base.size(), after.size()) - front &&
-               base[base.size() - 1 - back] == after[after.size() - 1 - back]) {
-          ++back;
-        }
-        ASSERT_EQ(changeBetween(base, after), (LogChange{front, after.size() - back}))
-            << "at " << at << " inserted " << inserted.size() << " removed " << removed;
-      }
-    }
-  }
 }
 
 TEST(LogLines, ALineStartsAfterTheLastLineBreakBeforeIt) {

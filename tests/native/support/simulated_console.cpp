@@ -119,11 +119,25 @@ SendOutcome SimulatedConsole::outcome(Delivery delivery) const {
   return SendOutcome::NotDelivered;
 }
 
-WindowHandle SimulatedConsole::findWindow(const char* className) {
+void SimulatedConsole::raise(WindowHandle frame) {
+  std::erase(raised_, frame);
+  raised_.push_back(frame);
+}
+
+WindowHandle SimulatedConsole::findWindow(const char* className, WindowHandle after) {
   ++topLevelLookups;
   if (hiddenFromLookups) return 0;
+  // Top to bottom: the windows raised, the last first, then the rest as created.
+  std::vector<WindowHandle> zOrder(raised_.rbegin(), raised_.rend());
   for (const auto& [handle, window] : windows_) {
-    if (window.parent == 0 && sameClass(window.className, className)) return handle;
+    if (window.parent == 0 && std::find(raised_.begin(), raised_.end(), handle) == raised_.end()) zOrder.push_back(handle);
+  }
+  auto it = after == 0 ? zOrder.begin() : std::find(zOrder.begin(), zOrder.end(), after);
+  if (it == zOrder.end()) return 0;
+  if (after != 0) ++it;
+  for (; it != zOrder.end(); ++it) {
+    const auto window = windows_.find(*it);
+    if (window != windows_.end() && sameClass(window->second.className, className)) return *it;
   }
   return 0;
 }

@@ -39,6 +39,8 @@ class SimulatedConsole : public WindowMessaging {
   void close();
   // Any other window, for lookups that must pass it over.
   WindowHandle addWindow(std::string className, WindowHandle parent = 0);
+  // The user brings the console `frame` to the top: top-level lookups find it first.
+  void raise(WindowHandle frame);
 
   // The game prints into the log (of the console opened last, unless given).
   void print(std::string_view text);
@@ -83,7 +85,7 @@ class SimulatedConsole : public WindowMessaging {
   WindowHandle log = 0;
 
   // WindowMessaging
-  WindowHandle findWindow(const char* className) override;
+  WindowHandle findWindow(const char* className, WindowHandle after) override;
   WindowHandle findChild(WindowHandle parent, WindowHandle after, const char* className) override;
   std::optional<long> getTextLength(WindowHandle window) override;
   std::optional<std::string> getText(WindowHandle window, std::size_t capacity) override;
@@ -107,6 +109,7 @@ class SimulatedConsole : public WindowMessaging {
   SendOutcome outcome(Delivery delivery) const;
 
   std::map<WindowHandle, Window> windows_;  // handles grow, so the map keeps creation order
+  std::vector<WindowHandle> raised_;        // top-level windows brought to the top, the topmost last
   WindowHandle nextHandle_ = 0x100;
   std::optional<int> stallAfter_;
   std::optional<int> dropAfter_;

@@ -220,7 +220,8 @@ TEST_F(LogWatcherTest, PrintsInTheMiddleAndOverASelectionAreExaminedOnce) {
   const std::vector<Case> cases{
       {"a click at a line's start", 10, 10, "A was sabered by Bob\r\n", {"A"}},
       {"a line selected", 10, 20, "B was sabered by Bob\r\nC was sabered by Bob\r\n", {"B", "C"}},
-      {"a stretch across lines selected", 3, 25, "D was sabered by Bob\r\n", {"CidD"}},
+      // The print is examined as printed, never joined with the old text beside it.
+      {"a stretch across lines selected", 3, 25, "D was sabered by Bob\r\n", {"D"}},
       {"a click inside a line", 4, 4, "x\r\nE was sabered by Bob\r\n", {"E"}},
       {"the whole log selected", 0, std::string::npos, "F was sabered by Bob\r\n", {"F"}},
   };
@@ -377,15 +378,16 @@ TEST_F(LogWatcherTest, ALogTheGameBeganAfreshIsExaminedFromItsStart) {
   }
 }
 
-TEST_F(LogWatcherTest, AConsoleSeenForTheFirstTimeHasOnlyItsNewestLineExamined) {
-  SimulatedConsole older;
-  older.print("Old was sabered by Bob\r\nOlder was sabered by Bob\r\nCid: hi\r\n");
+// What a console held when the program began to watch is history (see the
+// cursor's tests); one that opens while the program watches, as the game
+// started or restarted, is examined from its first line.
+TEST_F(LogWatcherTest, AConsoleOpenedWhileWatchingIsExaminedFromItsFirstLine) {
   console.close();
   runFor(10);
   console.open();
   console.print("Old was sabered by Bob\r\nNew was sabered by Bob\r\n");
-  runFor(10);
-  EXPECT_EQ(console.transcript, Strings{saberReply("New", 13)});
+  runFor(2 * kCommandSpacingMs);
+  EXPECT_EQ(console.transcript, (Strings{saberReply("Old", 13), saberReply("New", 14)}));
 
   // The same console, missed by one tick's look-up, is no new console; the
   // window shows no log meanwhile, as without a game.
@@ -394,8 +396,41 @@ TEST_F(LogWatcherTest, AConsoleSeenForTheFirstTimeHasOnlyItsNewestLineExamined) 
   EXPECT_EQ(window.text(Field::ConsoleLog), "");
   console.hiddenFromLookups = false;
   runFor(2 * kCommandSpacingMs);
-  EXPECT_EQ(console.transcript, Strings{saberReply("New", 13)});
-  EXPECT_EQ(window.text(Field::KillTotal), "13");
+  EXPECT_EQ(console.transcript.size(), 2u);
+  EXPECT_EQ(window.text(Field::KillTotal), "14");
+}
+
+// A reply goes to the console whose line it answers, also when another console
+// has come to the top meanwhile, and is left unsaid once that console is gone.
+TEST_F(LogWatcherTest, AReplyGoesToTheConsoleWhoseLineItAnswers) {
+  const WindowHandle firstFrame = console.frame;
+  const WindowHandle firstLog = console.log;
+  console.open();
+  const WindowHandle secondLog = console.log;
+  runFor(kCommandSpacingMs);
+  console.raise(firstFrame);
+  console.print("Ann was sabered by Bob\r\n", firstLog);
+  bridge.submitLine("say hold on");  // the reply waits its spacing after this
+  runFor(10);
+  console.raise(console.frame);
+  runFor(2 * kCommandSpacingMs);
+  EXPECT_EQ(console.transcript, (Strings{"say hold on", saberReply("Ann", 13)}));
+  EXPECT_NE(console.textOf(firstLog).find("]" + saberReply("Ann", 13)), std::string::npos);
+  EXPECT_EQ(console.textOf(secondLog).find("]say ^3Ann"), std::string::npos);
+
+  // Seen again, the first console's kill is no news: each console keeps its own record.
+  console.raise(firstFrame);
+  runFor(2 * kCommandSpacingMs);
+  EXPECT_EQ(console.transcript.size(), 2u);
+
+  console.print("Bea was sabered by Bob\r\n", firstLog);
+  bridge.submitLine("say wait");
+  runFor(10);
+  console.raise(console.frame);
+  console.close();  // the second console: the first is still there
+  runFor(2 * kCommandSpacingMs);
+  EXPECT_EQ(console.transcript.back(), saberReply("Bea", 14));
+  EXPECT_EQ(window.text(Field::KillTotal), "14");
 }
 
 TEST_F(LogWatcherTest, EchoesOfWhatTheProgramTypedAreNoNews) {
