@@ -40,37 +40,36 @@ bool endsLine(std::string_view text, std::size_t end) {
 
 // A print put in between old text can be placed further left wherever the text
 // before it equals its own end, and further right wherever the text after it
-// equals its own start. The game's placement is the nearest that ends with a
-// line break; for a print that holds none yet, the one at the game's caret,
-// where its last print ended, or else the nearest that begins a line: the
+// equals its own start. The game's placement is the one at its caret, where
+// its last print ended, or else the nearest that ends with a line break, or
+// else, for a print that holds none yet, the nearest that begins a line: the
 // game's prints end lines, so the next begins one. It stays within
 // [floor, ceiling), between its neighbours.
 Stretch placedAsPrinted(std::string_view after, Stretch print, std::size_t floor, std::size_t ceiling,
                         std::size_t caret) {
   const auto slid = [&](std::ptrdiff_t k) { return Stretch{print.begin + k, print.end + k, print.at + k}; };
   const auto beginsLine = [&](const Stretch& s) { return s.begin == 0 || endsLine(after, s.begin); };
-  if (endsLine(after, print.end)) return print;
   const std::size_t mostLeft = print.begin - floor;
   const std::size_t mostRight = ceiling - print.end;
-  std::optional<Stretch> atCaret;
-  std::optional<Stretch> lineStart;
+  std::optional<Stretch> endsALine;
+  std::optional<Stretch> beginsALine;
   const auto consider = [&](const Stretch& s) {
-    if (!atCaret && s.at == caret) atCaret = s;
-    if (!lineStart && beginsLine(s)) lineStart = s;
+    if (s.at == caret) return true;
+    if (!endsALine && endsLine(after, s.end)) endsALine = s;
+    if (!beginsALine && beginsLine(s)) beginsALine = s;
+    return false;
   };
-  consider(print);
+  if (consider(print)) return print;
   bool left = true;
   bool right = true;
   for (std::size_t k = 1; (left && k <= mostLeft) || (right && k <= mostRight); ++k) {
     const auto d = static_cast<std::ptrdiff_t>(k);
     left = left && k <= mostLeft && after[print.begin - k] == after[print.end - k];
-    if (left && endsLine(after, print.end - k)) return slid(-d);
-    if (left) consider(slid(-d));
+    if (left && consider(slid(-d))) return slid(-d);
     right = right && k <= mostRight && after[print.begin + k - 1] == after[print.end + k - 1];
-    if (right && endsLine(after, print.end + k)) return slid(d);
-    if (right) consider(slid(d));
+    if (right && consider(slid(d))) return slid(d);
   }
-  return atCaret.value_or(lineStart.value_or(print));
+  return endsALine.value_or(beginsALine.value_or(print));
 }
 
 // Prints at several places between two reads: every piece of the old text
@@ -138,22 +137,37 @@ class PrintsAround {
   std::size_t steps_ = 0;
 };
 
-// Prints at several places, the first of them beginning at front or, when its
-// start equals the old text there, at the game's caret or at the start of its
-// line.
+// Prints at several places. The first begins at front or, where its start
+// equals the old text there, further back on the same line: the nearest
+// start that fits is taken.
 std::optional<std::vector<Stretch>> printsAround(std::string_view before, std::string_view after, std::size_t front,
                                                  std::size_t back, std::size_t caret) {
   const std::size_t end = after.size() - back;
   const std::size_t lineStart = lineStartAt(after, front);
-  std::vector<std::size_t> starts{front};
-  if (caret != std::string_view::npos && caret < front && caret > lineStart) starts.push_back(caret);
-  if (lineStart < front) starts.push_back(lineStart);
-  for (const std::size_t from : starts) {
+  for (std::size_t from = front + 1; from-- > lineStart;) {
     const std::string_view old = before.substr(from, before.size() - back - from);
     if (old.empty()) continue;
     if (std::optional<std::vector<Stretch>> prints = PrintsAround(after, from, end, old, caret).find()) return prints;
   }
   return std::nullopt;
+}
+
+// Text put in between old text. One print, as a rule; one that ends no line
+// but is followed by a line break ended its line with that: the print went
+// over a selected line break, which the two texts now share. Else prints at
+// several places, if each of them ends a line.
+std::vector<Stretch> insertion(std::string_view before, std::string_view after, std::size_t front, std::size_t back,
+                               std::size_t caret) {
+  const std::size_t end = after.size() - back;
+  Stretch print = placedAsPrinted(after, {front, end, front}, 0, after.size(), caret);
+  if (endsLine(after, print.end)) return {print};
+  if (after.substr(print.end, kLineBreak.size()) == kLineBreak) {
+    print.end += kLineBreak.size();
+    return {print};
+  }
+  std::optional<std::vector<Stretch>> prints = printsAround(before, after, front, back, caret);
+  if (prints && endsLine(after, prints->back().end)) return std::move(*prints);
+  return {print};
 }
 
 // One print over old text: a selection, or the whole log when it begins afresh.
@@ -178,8 +192,8 @@ LogChange changeBetween(std::string_view before, std::string_view after, std::si
   // Most reads find the log as it was, or grown at its end: one compare tells.
   if (after.size() >= before.size() && (before.empty() || std::memcmp(after.data(), before.data(), before.size()) == 0)) {
     if (after.size() == before.size()) return {before.size(), {}};
-    const Stretch atTheEnd{before.size(), after.size(), before.size()};
-    return {before.size(), {placedAsPrinted(after, atTheEnd, 0, after.size(), caret)}};
+    // All the old text is still there, in front: the print went in at the end.
+    return {before.size(), {Stretch{before.size(), after.size(), before.size()}}};
   }
   const std::size_t front = commonFront(before, after);
   const std::size_t back = commonBack(before, after, std::min(before.size(), after.size()) - front);
@@ -187,16 +201,7 @@ LogChange changeBetween(std::string_view before, std::string_view after, std::si
   const std::string_view old = before.substr(front, before.size() - back - front);
   LogChange change{front, {}};
   if (old.empty()) {
-    // Put in at one place, unless it ends no line there while prints at
-    // several places around old text at the start of its line each end one.
-    const Stretch print = placedAsPrinted(after, {front, end, front}, 0, after.size(), caret);
-    std::optional<std::vector<Stretch>> prints;
-    if (!endsLine(after, print.end)) prints = printsAround(before, after, front, back, caret);
-    if (prints && endsLine(after, prints->back().end)) {
-      change.incoming = std::move(*prints);
-    } else {
-      change.incoming.push_back(print);
-    }
+    change.incoming = insertion(before, after, front, back, caret);
   } else if (std::optional<std::vector<Stretch>> prints = printsAround(before, after, front, back, caret)) {
     change.incoming = std::move(*prints);
   } else if (const Stretch print = replacement(after, front, end); print.begin < print.end) {

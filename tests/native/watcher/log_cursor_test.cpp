@@ -157,7 +157,11 @@ TEST(LogCursor, EachConsoleKeepsItsOwnRecordAndOnlyWhatOpenedSinceIsNews) {
 // the log afresh, and the user selects or clicks only in text that was read. A
 // print over a selection and a print at another place make one change that a
 // read can't take apart (the user would have to drag and click within one
-// poll), so the model clicks only after a read then. A print over a selection
+// poll), so the model clicks only after a read then. A print that ends no line,
+// put in right before an old line break, reads as ending its line with it (as
+// a print over a selected line break does), and one put in before old text that
+// begins as it does can't be placed but by the caret, which a click moves; so
+// the model's lines begun in one print and ended in the next begin elsewhere. A print over a selection
 // that ends as the old text after it begins is taken to end with a line break,
 // as the game's prints do, so the model ends its lines there. A print over the
 // whole log from its first line on is the log begun afresh, so the model's
@@ -199,7 +203,8 @@ class GameModel {
       text = std::exchange(restOfLine_, "") + "\r\n";
       completed.push_back(std::exchange(openLine_, ""));
       lineOpen_ = false;
-    } else if (orderKnown_ && !selectionWaits_ && !printedOverSelection_ && draw(0, 5) == 0) {
+    } else if (orderKnown_ && !selectionWaits_ && !printedOverSelection_ && !beforeAmbiguousText(caret_) &&
+               draw(0, 5) == 0) {
       // A line in two prints: its start now, the rest with the next print.
       openLine_ = newLine();
       const std::size_t cut = draw(1, int(openLine_.size()) - 1);
@@ -252,6 +257,14 @@ class GameModel {
       if (at > start && at < end) return std::nullopt;
     }
     return at;
+  }
+
+  // Whether a print that ends no line, put in at `at`, could be told from one
+  // put in a little further on: not before an old line break, nor before old
+  // text that begins as the model's lines all do.
+  bool beforeAmbiguousText(std::size_t at) {
+    const std::string log = w_.console.logText();
+    return log.compare(at, 2, "\r\n") == 0 || log.compare(at, 1, "L") == 0;
   }
 
   // Prints on the two sides of one old line break read as one print that took
@@ -320,7 +333,7 @@ class GameModel {
 };
 
 TEST(LogCursor, EveryLineTheGamePrintsIsHandedOutExactlyOnce) {
-  for (unsigned seed = 1; seed <= 9; ++seed) {
+  for (unsigned seed = 1; seed <= 40; ++seed) {
     SCOPED_TRACE(seed);
     GameModel(seed).run(3000);
   }
