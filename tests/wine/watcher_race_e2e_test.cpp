@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <map>
-#include <optional>
 #include <ostream>
 #include <string>
 #include <tuple>
@@ -19,11 +18,9 @@
 #include <vector>
 
 #include "harness/printed_log.h"
-#include "harness/process.h"
-#include "harness/program_under_test.h"
-#include "harness/scratch_folder.h"
 #include "harness/settings_registry.h"
 #include "harness/standin_console.h"
+#include "harness/watched_console_test.h"
 #include "test_support/file_bytes.h"
 #include "test_support/waiting.h"
 
@@ -32,45 +29,6 @@ namespace {
 
 using namespace harness;
 using namespace test_support;
-
-const std::string kName = "Exact Name";
-const std::string kCountsFile = "skarvel.dll";
-// The program's commands go out at least this long after the command before, the user's own included.
-constexpr unsigned long long kSpacingMs = 1150;
-// A reply not typed within this of its line is dropped; its kill stays counted.
-constexpr DWORD kReplyLifetimeMs = 10000;
-// Long enough after the last reply expected for one too many to show.
-constexpr DWORD kSettleMs = 1500;
-
-std::string killLine(const std::string& victim) { return victim + "^7 was sabered by " + kName + "^7"; }
-
-// The kills in one print, as the game prints a burst of them.
-std::string killLines(const std::vector<std::string>& victims) {
-  std::string lines;
-  for (const std::string& victim : victims) lines += (lines.empty() ? "" : "\\n") + killLine(victim);
-  return lines;
-}
-
-std::string killReply(const std::string& victim, std::size_t total) {
-  return "say ^3" + victim + "^1,You are the ^5" + std::to_string(total) + "^1 person i have killed.";
-}
-
-bool startsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
-
-// The per-victim file as the profile functions write it: "[victim]" then "kills=<n>", lines ending in CR LF.
-std::map<std::string, std::string> victimCounts(const std::string& fileText) {
-  std::map<std::string, std::string> counts;
-  std::string section;
-  for (std::size_t start = 0; start < fileText.size();) {
-    std::size_t end = fileText.find("\r\n", start);
-    if (end == std::string::npos) end = fileText.size();
-    const std::string line = fileText.substr(start, end - start);
-    if (startsWith(line, "[") && line.back() == ']') section = line.substr(1, line.size() - 2);
-    else if (startsWith(line, "kills=")) counts[section] = line.substr(6);
-    start = end + 2;
-  }
-  return counts;
-}
 
 // What the game, its player or another program does, afterMs after the step before.
 struct Step {
@@ -88,40 +46,10 @@ Step stallAtNextEnter(unsigned ms) { return {Step::Kind::StallAtNextEnter, 0, ""
 Step holdCountsFile(DWORD afterMs) { return {Step::Kind::HoldCountsFile, afterMs}; }
 Step releaseCountsFile(DWORD afterMs) { return {Step::Kind::ReleaseCountsFile, afterMs}; }
 
-class RaceTest : public ::testing::Test {
+// The watcher's fixture, taking a pattern's steps in turn; a per-victim file held by the test is let go after it.
+class RaceTest : public WatchedConsoleTest {
  protected:
-  void SetUp() override {
-    endStartedPrograms();
-    clearSettings();
-    folder_ = freshScratchFolder(WithGame::no);
-  }
-
   void TearDown() override { releaseCountsFile(); }
-
-  // countsBefore: the per-victim file of an earlier session, written before the program starts.
-  void start(StandinModes modes, const std::string& countsBefore = "") {
-    modes.floodProtect = true;
-    if (!countsBefore.empty()) {
-      HANDLE file = CreateFileA(folder_.file(kCountsFile).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr);
-      ASSERT_NE(file, INVALID_HANDLE_VALUE);
-      DWORD written = 0;
-      WriteFile(file, countsBefore.data(), static_cast<DWORD>(countsBefore.size()), &written, nullptr);
-      CloseHandle(file);
-      ASSERT_EQ(written, countsBefore.size());
-      countsBefore_ = victimCounts(countsBefore);
-    }
-    console_ = StandinConsole::start(folder_.path, folder_.file("console transcript.txt"), kName, modes);
-    ASSERT_NE(console_.window(), nullptr);
-    window_ = startOrvanta(program_, folder_);
-    ASSERT_NE(window_, nullptr) << "the main window did not show";
-    ASSERT_TRUE(waitUntilWatching(window_, console_));
-    printed_.push_back(kWatchingLine);
-  }
-
-  void print(const std::string& lines) {
-    console_.print(lines);
-    for (std::string& line : shownLines(lines)) printed_.push_back(std::move(line));
-  }
 
   void take(const Step& step) {
     Sleep(step.afterMs);
@@ -130,8 +58,7 @@ class RaceTest : public ::testing::Test {
         print(step.text);
         break;
       case Step::Kind::Type:
-        console_.type(step.text);
-        typedByUser_.push_back(step.text);
+        typeAsUser(step.text);
         break;
       case Step::Kind::StallAtNextEnter:
         console_.stallAtNextEnter(step.stallMs);
@@ -158,101 +85,6 @@ class RaceTest : public ::testing::Test {
     countsHeld_ = INVALID_HANDLE_VALUE;
   }
 
-  // Every command received, and whether the program typed it: the user's are the ones the test typed.
-  std::vector<std::pair<ReceivedCommand, bool>> receivedByWhom() const {
-    std::vector<std::string> usersLeft = typedByUser_;
-    std::vector<std::pair<ReceivedCommand, bool>> received;
-    for (ReceivedCommand& command : console_.received()) {
-      const auto users = std::find(usersLeft.begin(), usersLeft.end(), command.text);
-      const bool byProgram = users == usersLeft.end();
-      if (!byProgram) usersLeft.erase(users);
-      received.emplace_back(std::move(command), byProgram);
-    }
-    return received;
-  }
-
-  std::vector<std::string> replies() const {
-    std::vector<std::string> texts;
-    for (const auto& [command, byProgram] : receivedByWhom()) {
-      if (byProgram) texts.push_back(command.text);
-    }
-    return texts;
-  }
-
-  // Waits for `count` replies, allowing each its spacing behind the one before, then a while longer for any
-  // reply too many.
-  void waitForReplies(std::size_t count) const {
-    waitUntil([&] { return replies().size() >= count; }, 5000 + static_cast<DWORD>(kSpacingMs * count));
-    Sleep(kSettleMs);
-  }
-
-  // The replies to the victims' kills (only the first ones when allAnswered is false: the rest outlived their
-  // lifetime) and to the other lines, in order; each reply typed its spacing after the command before it, every
-  // "say" received taken by the server; the total and the per-victim file count each kill once, on top of the
-  // counts from before, and the per-user copy is never made: the folder takes writes.
-  void expectEachKillCountedOnceAndEveryReplyTaken(const std::vector<std::string>& victims,
-                                                   const std::vector<std::string>& otherReplyPrefixes = {},
-                                                   bool allAnswered = true) {
-    std::vector<std::string> killReplies;
-    std::vector<std::string> otherReplies;
-    for (const std::string& reply : replies()) {
-      (startsWith(reply, "say ^3") ? killReplies : otherReplies).push_back(reply);
-    }
-    std::vector<std::string> expected;
-    std::map<std::string, int> killsOf;
-    for (const std::string& victim : victims) {
-      expected.push_back(killReply(victim, expected.size() + 1));
-      ++killsOf[victim];
-    }
-    if (allAnswered) {
-      EXPECT_EQ(killReplies, expected);
-    } else {
-      EXPECT_FALSE(killReplies.empty()) << "no kill answered";
-      ASSERT_LE(killReplies.size(), expected.size()) << ::testing::PrintToString(killReplies);
-      expected.resize(killReplies.size());
-      EXPECT_EQ(killReplies, expected) << "the replies typed must be the first ones, in order";
-    }
-    ASSERT_EQ(otherReplies.size(), otherReplyPrefixes.size()) << ::testing::PrintToString(otherReplies);
-    for (std::size_t i = 0; i < otherReplies.size(); ++i) {
-      EXPECT_TRUE(startsWith(otherReplies[i], otherReplyPrefixes[i])) << otherReplies[i];
-    }
-
-    const std::vector<std::pair<ReceivedCommand, bool>> received = receivedByWhom();
-    std::vector<std::string> says;
-    for (std::size_t i = 0; i < received.size(); ++i) {
-      const auto& [command, byProgram] = received[i];
-      if (startsWith(command.text, "say ")) says.push_back(command.text);
-      if (!byProgram || i == 0) continue;
-      ASSERT_TRUE(command.ms && received[i - 1].first.ms);
-      EXPECT_GE(*command.ms, *received[i - 1].first.ms + kSpacingMs)
-          << "too soon after " << received[i - 1].first.text << ": " << command.text;
-    }
-    std::vector<std::string> taken;
-    for (const ReceivedCommand& say : console_.accepted()) taken.push_back(say.text);
-    EXPECT_EQ(taken, says) << "the server ignored some";
-
-    const std::string total = std::to_string(victims.size());
-    EXPECT_TRUE(waitUntil([&] { return storedText("program", "kills") == total; }, 5000))
-        << storedText("program", "kills");
-    std::map<std::string, std::string> expectedCounts;
-    for (const auto& [victim, count] : countsBefore_) expectedCounts[victim] = count;
-    for (const auto& [victim, kills] : killsOf) {
-      const auto before = countsBefore_.find(victim);
-      expectedCounts[victim] = std::to_string((before == countsBefore_.end() ? 1 : std::stoi(before->second)) + kills);
-    }
-    const auto fileCounts = [&] { return victimCounts(fileBytes(folder_.file(kCountsFile)).value_or("")); };
-    EXPECT_TRUE(waitUntil([&] { return fileCounts() == expectedCounts; }, 5000))
-        << ::testing::PrintToString(fileCounts());
-    EXPECT_FALSE(fileBytes(folder_.perUserCopy(kCountsFile)).has_value()) << "the per-user copy was started";
-  }
-
-  ScratchFolder folder_;
-  StandinConsole console_;
-  Process program_;
-  HWND window_ = nullptr;
-  std::vector<std::string> printed_;  // every line printed so far, as the log shows it
-  std::vector<std::string> typedByUser_;
-  std::map<std::string, std::string> countsBefore_;
   HANDLE countsHeld_ = INVALID_HANDLE_VALUE;
 };
 

@@ -13,9 +13,13 @@ HWND startOrvanta(Process& program, const ScratchFolder& folder, const std::stri
   return program.started() ? waitForWindow(program.id(), kMainWindowCaption) : nullptr;
 }
 
+bool waitUntilLogBoxShows(HWND program, const std::string& text) {
+  return waitUntil([&] { return textOf(GetDlgItem(program, textId(1))).find(text) != std::string::npos; });
+}
+
 bool waitUntilWatching(HWND program, StandinConsole& console) {
   console.print(kWatchingLine);
-  return waitUntil([&] { return textOf(GetDlgItem(program, textId(1))).find(kWatchingLine) != std::string::npos; });
+  return waitUntilLogBoxShows(program, kWatchingLine);
 }
 
 int tabUntilFocused(HWND window, HWND target, int maxPresses) {

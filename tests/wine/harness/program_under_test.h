@@ -17,6 +17,10 @@ inline constexpr const char* kMainWindowCaption = "Vexdal's Orvanta for Academy 
 // nullptr when it doesn't.
 HWND startOrvanta(Process& program, const ScratchFolder& folder, const std::string& arguments = "");
 
+// Waits until the program's log box shows text: the program has read the console's log that far. False when it
+// didn't.
+bool waitUntilLogBoxShows(HWND program, const std::string& text);
+
 // The line waitUntilWatching prints, which no rule answers.
 inline constexpr const char* kWatchingLine = "-- the program is watching --";
 
