@@ -132,6 +132,54 @@ void BM_CoreTickPrintInTheMiddle(benchmark::State& state) {
   setBytes(state, size);
 }
 
+// Between two reads the game printed at the caret, the user clicked, and the
+// game printed there too: one line a third and one two thirds into the log.
+void BM_CoreTickPrintsAtTwoPlaces(benchmark::State& state) {
+  const std::size_t size = static_cast<std::size_t>(state.range(0));
+  const std::string start = consoleLog(size);
+  const std::size_t first = lineStartAt(start, size / 3);
+  const std::size_t second = lineStartAt(start, 2 * size / 3);
+  std::string log = start;
+  LogCursor cursor;
+  coreTick(cursor, log);
+  int grown = 0;
+  for (auto _ : state) {
+    if (grown == kGrowthsPerReset) {
+      state.PauseTiming();
+      log = start;
+      cursor = LogCursor();
+      coreTick(cursor, log);
+      grown = 0;
+      state.ResumeTiming();
+    }
+    const std::size_t printed = static_cast<std::size_t>(grown) * kGrowth.size();
+    log.insert(second + 2 * printed, kGrowth);
+    log.insert(first + printed, kGrowth);
+    ++grown;
+    coreTick(cursor, log);
+  }
+  setBytes(state, size);
+}
+
+// The user selected a line half way into the log, and the game printed over it.
+void BM_CoreTickPrintOverASelection(benchmark::State& state) {
+  const std::size_t size = static_cast<std::size_t>(state.range(0));
+  const std::string start = consoleLog(size);
+  const std::size_t lineStart = lineStartAt(start, size / 2);
+  const std::size_t lineEnd = start.find("\r\n", lineStart) + 2;
+  std::string printedOver = start;
+  printedOver.replace(lineStart, lineEnd - lineStart, kGrowth);
+  LogCursor cursor;
+  for (auto _ : state) {
+    state.PauseTiming();
+    cursor = LogCursor();
+    coreTick(cursor, start);
+    state.ResumeTiming();
+    coreTick(cursor, printedOver);
+  }
+  setBytes(state, size);
+}
+
 // One line the console has not finished, as long as the whole log.
 void BM_CoreTickOneUnfinishedLine(benchmark::State& state) {
   const std::string log(static_cast<std::size_t>(state.range(0)), 'x');
@@ -171,6 +219,8 @@ BENCHMARK(BM_NewestLineAndRules)->Apply(sizes);
 BENCHMARK(BM_CoreTickUnchanged)->Apply(sizes);
 BENCHMARK(BM_CoreTickGrowing)->Apply(sizes);
 BENCHMARK(BM_CoreTickPrintInTheMiddle)->Apply(sizes);
+BENCHMARK(BM_CoreTickPrintsAtTwoPlaces)->Arg(32 << 10);
+BENCHMARK(BM_CoreTickPrintOverASelection)->Arg(32 << 10);
 BENCHMARK(BM_CoreTickOneUnfinishedLine)->Arg(32 << 10)->Arg(1 << 20);
 BENCHMARK(BM_WholeTickUnchanged)->Apply(sizes);
 

@@ -7,10 +7,8 @@
 namespace orvanta {
 
 namespace {
-constexpr unsigned kCarriageReturn = 13;
-}
 
-namespace {
+constexpr unsigned kCarriageReturn = 13;
 
 ConsoleHandles handlesOf(WindowMessaging& windows, WindowHandle frame) {
   ConsoleHandles handles;
@@ -35,7 +33,9 @@ std::vector<WindowHandle> ConsoleBridge::openLogs() {
   return logs;
 }
 
-WindowHandle ConsoleBridge::inputLineOf(WindowHandle frame) { return frame == 0 ? 0 : windows_.findChild(frame, 0, kEditClass); }
+WindowHandle ConsoleBridge::inputLineOf(WindowHandle frame) {
+  return frame == 0 ? 0 : windows_.findChild(frame, 0, kEditClass);
+}
 
 std::optional<LogText> ConsoleBridge::readLog() {
   const ConsoleHandles console = locateConsole();
@@ -47,7 +47,8 @@ std::optional<LogText> ConsoleBridge::readLog() {
   // Only one text message is one snapshot: the game may print after the length
   // query, anywhere in its log, so the text is taken as it comes, with room to
   // spare, and asked for again with more room when it filled the room given.
-  std::size_t room = static_cast<std::size_t>(std::max(*length, 0L)) + kReadRoom;
+  const std::size_t known = static_cast<std::size_t>(std::max(*length, 0L));
+  std::size_t room = known + std::max(kReadRoom, known / 8);
   for (;;) {
     std::optional<std::string> copied = windows_.getText(read.window, room + 1);
     if (!copied) return std::nullopt;

@@ -22,9 +22,9 @@ struct ConsoleHandles {
   WindowHandle log = 0;
 };
 
-// A read asks for this much more than the log's length, which the game may
-// pass by printing between the length and the text.
-inline constexpr std::size_t kReadRoom = 4096;
+// A read asks for more than the log's length, which the game may pass by
+// printing between the length and the text: an eighth more, and at least this.
+inline constexpr std::size_t kReadRoom = 512;
 
 // The log as one read found it.
 struct LogText {

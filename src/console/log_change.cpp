@@ -190,7 +190,8 @@ Stretch replacement(std::string_view after, std::size_t begin, std::size_t end) 
 
 LogChange changeBetween(std::string_view before, std::string_view after, std::size_t caret) {
   // Most reads find the log as it was, or grown at its end: one compare tells.
-  if (after.size() >= before.size() && (before.empty() || std::memcmp(after.data(), before.data(), before.size()) == 0)) {
+  if (after.size() >= before.size() &&
+      (before.empty() || std::memcmp(after.data(), before.data(), before.size()) == 0)) {
     if (after.size() == before.size()) return {before.size(), {}};
     // All the old text is still there, in front: the print went in at the end.
     return {before.size(), {Stretch{before.size(), after.size(), before.size()}}};

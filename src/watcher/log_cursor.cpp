@@ -34,7 +34,8 @@ std::vector<LogLine> LogCursor::take(WindowHandle window, std::string_view text)
   // line it left unfinished goes on with the print put in where that line
   // stopped, whichever other prints came in before it in the log.
   if (!record.unfinished.empty()) {
-    const auto goesOn = std::find_if(prints.begin(), prints.end(), [&](const Stretch& p) { return p.at == record.caret; });
+    const auto goesOn =
+        std::find_if(prints.begin(), prints.end(), [&](const Stretch& print) { return print.at == record.caret; });
     if (goesOn != prints.end()) std::rotate(prints.begin(), goesOn, goesOn + 1);
   }
   std::vector<LogLine> lines;

@@ -6,7 +6,7 @@
 // bench-driver print --count <n> --gap-ms <ms> [--spread-ms <ms>] [--reply <transcript>]
 //                    [--user-command <command> --user-lead-ms <ms>] <line>
 //   prints <line> n times through the console's print box, one every gap
-//   milliseconds, the gap lengthened by 0 to spread-1 milliseconds in turn so that
+//   milliseconds (the first one gap after the start), the gap lengthened by 0 to spread-1 milliseconds in turn so that
 //   the lines keep no fixed phase against a 10 ms timer, and prints
 //   "print <at>" for each: the performance counter in milliseconds once the line
 //   is in the log. With --user-command it first types that command into the
@@ -331,7 +331,9 @@ int print(const ConsoleControls& console, const Arguments& args) {
       if (repliedAt.size() < printedAt.size()) repliedAt.push_back(*reply);
     }
   };
-  double due = counterMs() + static_cast<double>(args.userLeadMs);
+  // The first line one gap after the start too: the program, started just before, is watching by then, and what
+  // the console held before it watched is history to it.
+  double due = counterMs() + static_cast<double>(args.gapMs);
   for (unsigned long i = 0; i < args.count; ++i) {
     if (!args.userCommand.empty()) {
       const double typeAt = due - static_cast<double>(args.userLeadMs);

@@ -13,7 +13,9 @@ using Texts = std::vector<std::string>;
 
 Texts incomingTexts(const std::string& before, const std::string& after) {
   Texts texts;
-  for (const Stretch& s : changeBetween(before, after).incoming) texts.push_back(after.substr(s.begin, s.end - s.begin));
+  for (const Stretch& print : changeBetween(before, after).incoming) {
+    texts.push_back(after.substr(print.begin, print.end - print.begin));
+  }
   return texts;
 }
 

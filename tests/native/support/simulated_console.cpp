@@ -130,7 +130,8 @@ WindowHandle SimulatedConsole::findWindow(const char* className, WindowHandle af
   // Top to bottom: the windows raised, the last first, then the rest as created.
   std::vector<WindowHandle> zOrder(raised_.rbegin(), raised_.rend());
   for (const auto& [handle, window] : windows_) {
-    if (window.parent == 0 && std::find(raised_.begin(), raised_.end(), handle) == raised_.end()) zOrder.push_back(handle);
+    const bool raised = std::find(raised_.begin(), raised_.end(), handle) != raised_.end();
+    if (window.parent == 0 && !raised) zOrder.push_back(handle);
   }
   auto it = after == 0 ? zOrder.begin() : std::find(zOrder.begin(), zOrder.end(), after);
   if (it == zOrder.end()) return 0;

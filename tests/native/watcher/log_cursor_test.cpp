@@ -79,7 +79,8 @@ TEST(LogCursor, WhatTheGamePrintedIsHandedOutOnceWhereverTheCaretIs) {
   const std::vector<Case> cases{
       {"caret at the start of an old kill line",
        kills,
-       {{8, 8, "Cid: c\r\n", false, Strings{"Cid: c"}}, {kCaretStays, kCaretStays, "Cid: d\r\n", false, Strings{"Cid: d"}}}},
+       {{8, 8, "Cid: c\r\n", false, Strings{"Cid: c"}},
+        {kCaretStays, kCaretStays, "Cid: d\r\n", false, Strings{"Cid: d"}}}},
       {"caret at the end of an old kill line: a chat line, then a kill",
        kills,
        {{30, 30, "Cid: c\r\n", false, Strings{"Cid: c"}},
@@ -153,19 +154,22 @@ TEST(LogCursor, EachConsoleKeepsItsOwnRecordAndOnlyWhatOpenedSinceIsNews) {
 // the first read that finds it complete, in print order (in log order where the
 // user clicked between two prints: one read can't tell their order).
 //
-// What no read can see is left out: the model reads before a print that begins
-// the log afresh, and the user selects or clicks only in text that was read. A
-// print over a selection and a print at another place make one change that a
-// read can't take apart (the user would have to drag and click within one
-// poll), so the model clicks only after a read then. A print that ends no line,
-// put in right before an old line break, reads as ending its line with it (as
-// a print over a selected line break does), and one put in before old text that
-// begins as it does can't be placed but by the caret, which a click moves; so
-// the model's lines begun in one print and ended in the next begin elsewhere. A print over a selection
-// that ends as the old text after it begins is taken to end with a line break,
-// as the game's prints do, so the model ends its lines there. A print over the
-// whole log from its first line on is the log begun afresh, so the model's
-// user never drags from the first line to the end.
+// Left out is what two reads can't tell apart, each a reading the record makes
+// on purpose:
+// - text no read saw: the model reads before a print that begins the log
+//   afresh, and the user clicks and drags only in text that was read;
+// - a print over a selection and a print at another place within one poll (a
+//   drag and a click within 10 ms): the model clicks only after a read then;
+// - prints on the two sides of one old line break, which read as one print;
+// - a print over a selection that begins as the selected text does, which
+//   reads as the shorter print after it: the user clicks instead there;
+// - a print over the log from inside its first line to its end, which reads as
+//   the log begun afresh: the user never drags so;
+// - a line begun in one print and ended in the next, begun right before an old
+//   line break (it reads as ending its line there, as a print over a selected
+//   line break does), before old text that begins as the model's lines do (only
+//   the caret, which a click moves, places it), or over a selection (it reads
+//   as running on to the end of the old line after it).
 class GameModel {
  public:
   explicit GameModel(unsigned seed) : random_(seed) { w_.start(); }
