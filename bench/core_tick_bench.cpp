@@ -106,6 +106,19 @@ void BM_CoreTickGrowing(benchmark::State& state) {
   setBytes(state, size);
 }
 
+// Every kGrowthsPerReset ticks the log goes back to its starting text, and the
+// cursor with it, outside the measurement.
+void startAgainAfterGrowths(benchmark::State& state, int& grown, LogCursor& cursor, std::string& log,
+                       const std::string& start) {
+  if (grown < kGrowthsPerReset) return;
+  state.PauseTiming();
+  log = start;
+  cursor = LogCursor();
+  coreTick(cursor, log);
+  grown = 0;
+  state.ResumeTiming();
+}
+
 // The game prints where the user clicked, half way into the log: every tick one
 // more line there; every few ticks the log goes back to its starting text.
 void BM_CoreTickPrintInTheMiddle(benchmark::State& state) {
@@ -117,14 +130,7 @@ void BM_CoreTickPrintInTheMiddle(benchmark::State& state) {
   coreTick(cursor, log);
   int grown = 0;
   for (auto _ : state) {
-    if (grown == kGrowthsPerReset) {
-      state.PauseTiming();
-      log = start;
-      cursor = LogCursor();
-      coreTick(cursor, log);
-      grown = 0;
-      state.ResumeTiming();
-    }
+    startAgainAfterGrowths(state, grown, cursor, log, start);
     log.insert(caret + static_cast<std::size_t>(grown) * kGrowth.size(), kGrowth);
     ++grown;
     coreTick(cursor, log);
@@ -144,14 +150,7 @@ void BM_CoreTickPrintsAtTwoPlaces(benchmark::State& state) {
   coreTick(cursor, log);
   int grown = 0;
   for (auto _ : state) {
-    if (grown == kGrowthsPerReset) {
-      state.PauseTiming();
-      log = start;
-      cursor = LogCursor();
-      coreTick(cursor, log);
-      grown = 0;
-      state.ResumeTiming();
-    }
+    startAgainAfterGrowths(state, grown, cursor, log, start);
     const std::size_t printed = static_cast<std::size_t>(grown) * kGrowth.size();
     log.insert(second + 2 * printed, kGrowth);
     log.insert(first + printed, kGrowth);
