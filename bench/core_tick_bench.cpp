@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/console_bridge.h"
 #include "console/log_lines.h"
@@ -106,58 +107,43 @@ void BM_CoreTickGrowing(benchmark::State& state) {
   setBytes(state, size);
 }
 
-// Every kGrowthsPerReset ticks the log goes back to its starting text, and the
-// cursor with it, outside the measurement.
-void startAgainAfterGrowths(benchmark::State& state, int& grown, LogCursor& cursor, std::string& log,
-                       const std::string& start) {
-  if (grown < kGrowthsPerReset) return;
-  state.PauseTiming();
-  log = start;
-  cursor = LogCursor();
-  coreTick(cursor, log);
-  grown = 0;
-  state.ResumeTiming();
-}
-
-// The game prints where the user clicked, half way into the log: every tick one
-// more line there; every few ticks the log goes back to its starting text.
-void BM_CoreTickPrintInTheMiddle(benchmark::State& state) {
-  const std::size_t size = static_cast<std::size_t>(state.range(0));
-  const std::string start = consoleLog(size);
-  const std::size_t caret = lineStartAt(start, size / 2);
+// Every tick the game prints one more line at each of the places (line starts
+// of the starting log, in order), as it does where the user clicked; every few
+// ticks the log goes back to its starting text, outside the measurement.
+void printEveryTickAt(benchmark::State& state, const std::string& start, const std::vector<std::size_t>& places) {
   std::string log = start;
   LogCursor cursor;
   coreTick(cursor, log);
   int grown = 0;
   for (auto _ : state) {
-    startAgainAfterGrowths(state, grown, cursor, log, start);
-    log.insert(caret + static_cast<std::size_t>(grown) * kGrowth.size(), kGrowth);
+    if (grown == kGrowthsPerReset) {
+      state.PauseTiming();
+      log = start;
+      cursor = LogCursor();
+      coreTick(cursor, log);
+      grown = 0;
+      state.ResumeTiming();
+    }
+    // Each place has moved on by what was printed there and at the places before it.
+    const std::size_t printed = static_cast<std::size_t>(grown) * kGrowth.size();
+    for (std::size_t i = places.size(); i-- > 0;) log.insert(places[i] + (i + 1) * printed, kGrowth);
     ++grown;
     coreTick(cursor, log);
   }
-  setBytes(state, size);
+  setBytes(state, start.size());
+}
+
+// The game prints where the user clicked, half way into the log.
+void BM_CoreTickPrintInTheMiddle(benchmark::State& state) {
+  const std::string start = consoleLog(static_cast<std::size_t>(state.range(0)));
+  printEveryTickAt(state, start, {lineStartAt(start, start.size() / 2)});
 }
 
 // Between two reads the game printed at the caret, the user clicked, and the
 // game printed there too: one line a third and one two thirds into the log.
 void BM_CoreTickPrintsAtTwoPlaces(benchmark::State& state) {
-  const std::size_t size = static_cast<std::size_t>(state.range(0));
-  const std::string start = consoleLog(size);
-  const std::size_t first = lineStartAt(start, size / 3);
-  const std::size_t second = lineStartAt(start, 2 * size / 3);
-  std::string log = start;
-  LogCursor cursor;
-  coreTick(cursor, log);
-  int grown = 0;
-  for (auto _ : state) {
-    startAgainAfterGrowths(state, grown, cursor, log, start);
-    const std::size_t printed = static_cast<std::size_t>(grown) * kGrowth.size();
-    log.insert(second + 2 * printed, kGrowth);
-    log.insert(first + printed, kGrowth);
-    ++grown;
-    coreTick(cursor, log);
-  }
-  setBytes(state, size);
+  const std::string start = consoleLog(static_cast<std::size_t>(state.range(0)));
+  printEveryTickAt(state, start, {lineStartAt(start, start.size() / 3), lineStartAt(start, 2 * start.size() / 3)});
 }
 
 // The user selected a line half way into the log, and the game printed over it.
