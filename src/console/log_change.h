@@ -33,14 +33,15 @@ struct LogChange {
 // - Text that both share at their start and their end is old. What lies
 //   between came in, save the old text still there in order inside it: prints
 //   at several places (a print, a click, another print) leave the old text
-//   between them, and only the prints came in.
-// - Old text that equals the start or the end of a print is ambiguous: the
-//   print's stretch is placed where the game's caret was (`caret`, where its
-//   last print ended; npos when not known), or else so that it ends with a
-//   line break, as the game's prints do, and where the print replaced old text (a selection, or the
-//   whole log begun afresh) it runs on to the end of the line it ended. A
-//   change that leaves no line break before it began in the log's first line,
-//   as when the log begins afresh, and runs from the log's start.
+//   between them, and only the prints came in, each ending a line.
+// - Old text that equals the start or the end of a print is ambiguous. A print
+//   put in between old text is placed where the game's caret was (`caret`,
+//   where its last print ended; npos when not known), or else so that it ends
+//   with a line break, as the game's prints do; one that ends no line but is
+//   followed by a line break went over a selected line break and ends its line
+//   with it. A print that replaced old text (a selection) runs on to the end of
+//   the line it ended; one from the log's first line to its end is the log
+//   begun afresh, and runs from the log's start.
 // - A shorter text with nothing new in it is a print that equalled the old
 //   text at the cut: the line there came in (at the end of the log, the line
 //   that ends there).

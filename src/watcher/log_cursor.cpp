@@ -1,6 +1,7 @@
 #include "watcher/log_cursor.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "console/log_change.h"
 #include "console/log_lines.h"
@@ -25,11 +26,11 @@ std::vector<LogLine> LogCursor::take(WindowHandle window, std::string_view text)
   bool isHistory = false;
   Record& record = recordOf(window, text, isHistory);
   if (isHistory) return {};
-  const LogChange change = changeBetween(record.text.raw(), text, record.caret);
+  LogChange change = changeBetween(record.text.raw(), text, record.caret);
   if (change.keptFront == text.size() && text.size() == record.text.raw().size()) return {};
   record.text.update(text, change.keptFront);
   ++revision_;
-  std::vector<Stretch> prints = change.incoming;
+  std::vector<Stretch> prints = std::move(change.incoming);
   // The game prints at its caret, and a print leaves the caret at its end: a
   // line it left unfinished goes on with the print put in where that line
   // stopped, whichever other prints came in before it in the log.
