@@ -14,6 +14,7 @@
 
 #include "console/console_bridge.h"
 #include "console/log_lines.h"
+#include "support/console_side.h"
 #include "support/fake_clock.h"
 #include "support/fakes.h"
 #include "support/simulated_console.h"
@@ -179,8 +180,7 @@ void BM_WholeTickUnchanged(benchmark::State& state) {
   testing::SimulatedConsole console;
   console.print(consoleLog(static_cast<std::size_t>(state.range(0))));
   testing::FakeClock clock;
-  TypedLines typed(clock);
-  ConsoleBridge bridge(console, typed);
+  testing::ConsoleSide side(console, clock);
   testing::FakeWindow window;
   testing::InMemoryStore store;
   testing::InMemoryProfile profile;
@@ -189,7 +189,8 @@ void BM_WholeTickUnchanged(benchmark::State& state) {
   settings.set(Setting::PlayerName, "Bob");
   KillStats stats(settings, profile, NumberFormat{}, BracketReplacements{});
   testing::FakeTimeOfDay time;
-  LogWatcher watcher(WatcherServices{bridge, settings, window, stats, clock, time});
+  LogWatcher watcher(WatcherServices{side.bridge, side.typed, side.pacer, side.outbox,
+                                     settings, window, stats, clock, time});
   watcher.tick();
   for (auto _ : state) watcher.tick();
   setBytes(state, console.logText().size());

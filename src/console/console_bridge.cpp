@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <string_view>
 #include <utility>
 
 namespace orvanta {
@@ -9,6 +10,31 @@ namespace orvanta {
 namespace {
 
 constexpr unsigned kCarriageReturn = 13;
+// What an input line is read with at first: more than a typed command holds.
+constexpr std::size_t kInputLineRoom = 256;
+
+// The window's whole text, in one message with room for `room` characters, asked
+// for again with twice the room while the answer fills it.
+std::optional<std::string> wholeText(WindowMessaging& windows, WindowHandle window, std::size_t room) {
+  for (;;) {
+    std::optional<std::string> copied = windows.getText(window, room + 1);
+    if (!copied || copied->size() < room) return copied;
+    room = 2 * room;
+  }
+}
+
+// What the user typed into the input line besides the line the program put
+// there: the text less the longest start and end it shares with the line.
+std::string keysBesides(std::string_view held, std::string_view line) {
+  std::size_t front = 0;
+  while (front < held.size() && front < line.size() && held[front] == line[front]) ++front;
+  std::size_t back = 0;
+  while (back < held.size() - front && back < line.size() - front &&
+         held[held.size() - 1 - back] == line[line.size() - 1 - back]) {
+    ++back;
+  }
+  return std::string(held.substr(front, held.size() - front - back));
+}
 
 ConsoleHandles handlesOf(WindowMessaging& windows, WindowHandle frame) {
   ConsoleHandles handles;
@@ -43,35 +69,63 @@ std::optional<LogText> ConsoleBridge::readLog() {
   if (read.window == 0) return read;
   const std::optional<long> length = windows_.getTextLength(read.window);
   if (!length) return std::nullopt;
-  typed_.consoleAnswered();
+  pacer_.consoleAnswered();
   // Only one text message is one snapshot: the game may print after the length
   // query, anywhere in its log, so the text is taken as it comes, with room to
-  // spare, and asked for again with more room when it filled the room given.
+  // spare.
   const std::size_t known = static_cast<std::size_t>(std::max(*length, 0L));
-  std::size_t room = known + std::max(kReadRoom, known / 8);
-  for (;;) {
-    std::optional<std::string> copied = windows_.getText(read.window, room + 1);
-    if (!copied) return std::nullopt;
-    if (copied->size() < room) {
-      read.text = std::move(*copied);
-      return read;
-    }
-    room = 2 * room;
-  }
+  std::optional<std::string> text = wholeText(windows_, read.window, known + std::max(kReadRoom, known / 8));
+  if (!text) return std::nullopt;
+  read.text = std::move(*text);
+  return read;
 }
 
 SubmitOutcome ConsoleBridge::submitLine(const std::string& line) { return submitTo(locateConsole().inputLine, line); }
 
 SubmitOutcome ConsoleBridge::submitTo(WindowHandle inputLine, const std::string& line) {
   if (inputLine == 0) return SubmitOutcome::NoConsole;
+  const std::optional<std::string> held = inputLineText(inputLine);
+  if (!held) return SubmitOutcome::NotTyped;
+  pacer_.consoleAnswered();
+  const bool ownLeftOver = !held->empty() && left_.inputLine == inputLine && *held == left_.text;
+  if (!held->empty() && !ownLeftOver) return SubmitOutcome::UserTyping;
+  // The line goes in beside whatever the user types from now on, never over it,
+  // so that a key landing meanwhile shows in the text read back before the Enter.
+  const long over = ownLeftOver ? static_cast<long>(held->size()) : 0;
+  if (windows_.setSelection(inputLine, 0, over) != SendOutcome::Delivered) return SubmitOutcome::NotTyped;
   // A text that did not arrive, or may arrive late, is typed again later, whole.
-  if (windows_.setText(inputLine, line) != SendOutcome::Delivered) return SubmitOutcome::NotTyped;
-  typed_.consoleAnswered();
-  const SendOutcome enter = windows_.sendChar(inputLine, kCarriageReturn);
-  if (enter == SendOutcome::NotDelivered) return SubmitOutcome::NotTyped;
+  const SendOutcome put = windows_.replaceSelection(inputLine, line);
+  if (put == SendOutcome::NotDelivered) return SubmitOutcome::NotTyped;
+  left_ = {inputLine, line};
+  if (put == SendOutcome::Unknown) return SubmitOutcome::NotTyped;
+  const GuardedPress enter = windows_.sendCharIfText(inputLine, line, kCarriageReturn);
+  if (enter.textDiffered) {
+    giveBackUsersKeys(inputLine, line);
+    return SubmitOutcome::UserTyping;
+  }
+  if (enter.outcome == SendOutcome::NotDelivered) return SubmitOutcome::NotTyped;
   // An Enter given up on may still arrive: it counts as typed, never to be typed twice.
-  typed_.record(line, enter == SendOutcome::Delivered);
+  if (enter.outcome == SendOutcome::Delivered) left_ = {};
+  typed_.record(line);
+  pacer_.sent(enter.outcome == SendOutcome::Delivered);
   return SubmitOutcome::Typed;
+}
+
+std::optional<std::string> ConsoleBridge::inputLineText(WindowHandle inputLine) {
+  // Room past the line left there, so that a text the user added to it is never cut to look like it.
+  const std::size_t room = std::max(kInputLineRoom, left_.text.size() + 1);
+  return wholeText(windows_, inputLine, room);
+}
+
+void ConsoleBridge::giveBackUsersKeys(WindowHandle inputLine, const std::string& line) {
+  const std::optional<std::string> held = inputLineText(inputLine);
+  if (!held) return;
+  // The caret goes after the keys, where the user goes on typing.
+  const std::string keys = keysBesides(*held, line);
+  if (windows_.setText(inputLine, keys) != SendOutcome::Delivered) return;
+  left_ = {};
+  const long end = static_cast<long>(keys.size());
+  windows_.setSelection(inputLine, end, end);
 }
 
 }  // namespace orvanta

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "console/command_pacer.h"
 #include "console/typed_lines.h"
 #include "console/window_messaging.h"
 
@@ -34,17 +35,19 @@ struct LogText {
 };
 
 enum class SubmitOutcome {
-  Typed,      // the Enter went out: the console runs the line
-  NotTyped,   // the console did not take it now; it may be typed again later
-  NoConsole,  // there is nothing to type into
+  Typed,       // the Enter went out: the console runs the line
+  NotTyped,    // the console did not take it now; it may be typed again later
+  UserTyping,  // the input line holds the user's own typing, left as it was; later, perhaps
+  NoConsole,   // there is nothing to type into
 };
 
 // Looks the console up afresh for every operation. Every line it types is
-// recorded in `typed`, so that its echoes are known, and so is every answer the
-// console gives, which settles when an Enter given up on has run.
+// recorded in `typed`, so that its echoes are known, and every line it types and
+// every answer the console gives go to `pacer`, which settles when the next may go.
 class ConsoleBridge {
  public:
-  ConsoleBridge(WindowMessaging& windows, TypedLines& typed) : windows_(windows), typed_(typed) {}
+  ConsoleBridge(WindowMessaging& windows, TypedLines& typed, CommandPacer& pacer)
+      : windows_(windows), typed_(typed), pacer_(pacer) {}
 
   ConsoleHandles locateConsole();
   // The logs of every console window open now.
@@ -57,16 +60,26 @@ class ConsoleBridge {
   std::optional<LogText> readLog();
   // Sets the input line to line and presses Enter there.
   SubmitOutcome submitLine(const std::string& line);
-  // The same, to an input line found earlier. The Enter goes out only once the
-  // line is in the input line: Enter on whatever else it holds (an older line,
-  // the user's half-typed command) would run that instead.
+  // The same, to an input line found earlier. The user's typing is never
+  // overwritten: the line goes only into an input line that is empty or holds
+  // what this program left there. And Enter is pressed only on the line exactly:
+  // keys the user typed after it went in are taken out of it again and left to
+  // the user in the input line, and the line waits.
   SubmitOutcome submitTo(WindowHandle inputLine, const std::string& line);
 
-  TypedLines& typed() { return typed_; }
-
  private:
+  std::optional<std::string> inputLineText(WindowHandle inputLine);
+  void giveBackUsersKeys(WindowHandle inputLine, const std::string& line);
+
   WindowMessaging& windows_;
   TypedLines& typed_;
+  CommandPacer& pacer_;
+  // A line this program put into an input line and has not seen entered: a later
+  // line may take its place.
+  struct LeftInInputLine {
+    WindowHandle inputLine = 0;
+    std::string text;
+  } left_;
 };
 
 }  // namespace orvanta

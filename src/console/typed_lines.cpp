@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 
 #include "console/colour_codes.h"
 
@@ -32,11 +33,12 @@ std::optional<std::string_view> chatText(std::string_view line) {
   return text;
 }
 
-// The text of a chat line "<name>: <text>" of the user's; empty for any other line.
-std::string_view chatOf(std::string_view logLine, std::string_view name) {
-  if (name.empty() || !logLine.starts_with(name)) return {};
+// The text of a chat line "<name>: <text>" of the user's, perhaps empty; nullopt
+// for any other line.
+std::optional<std::string_view> chatOf(std::string_view logLine, std::string_view name) {
+  if (name.empty() || !logLine.starts_with(name)) return std::nullopt;
   logLine.remove_prefix(name.size());
-  if (!logLine.starts_with(": ")) return {};
+  if (!logLine.starts_with(": ")) return std::nullopt;
   return logLine.substr(2);
 }
 
@@ -50,7 +52,7 @@ bool sameChat(std::string_view typed, std::string_view echoed) {
 
 }  // namespace
 
-void TypedLines::record(std::string_view line, bool reachedConsole) {
+void TypedLines::record(std::string_view line) {
   const std::uint64_t now = clock_.milliseconds();
   forgetOld(now);
   if (lines_.size() == kMostRemembered) lines_.pop_front();
@@ -61,20 +63,12 @@ void TypedLines::record(std::string_view line, bool reachedConsole) {
   // The chat line names the speaker, so it is built when it is looked for.
   if (const auto text = chatText(line)) echoes.chat = withoutColourCodes(*text);
   lines_.push_back(std::move(echoes));
-  lastCommandAt_ = now;
-  enterUnanswered_ = !reachedConsole;
-}
-
-void TypedLines::consoleAnswered() {
-  if (!enterUnanswered_) return;
-  enterUnanswered_ = false;
-  lastCommandAt_ = clock_.milliseconds();
 }
 
 bool TypedLines::takeEcho(std::string_view logLine, std::string_view name) {
   if (lines_.empty()) return false;
   forgetOld(clock_.milliseconds());
-  const std::string_view chat = chatOf(logLine, name);
+  const std::string_view chat = chatOf(logLine, name).value_or(std::string_view());
   for (Echoes& echoes : lines_) {
     if (!echoes.command.empty() && echoes.command == logLine) {
       echoes.command.clear();
@@ -88,22 +82,8 @@ bool TypedLines::takeEcho(std::string_view logLine, std::string_view name) {
   return false;
 }
 
-bool TypedLines::noteUsersCommand(std::string_view logLine, std::string_view name) {
-  if (!logLine.starts_with(']') && chatOf(logLine, name).empty()) return false;
-  // Seen only after the console printed it, and the chat line only after the
-  // server had it, so the second counted from now is never short.
-  lastCommandAt_ = clock_.milliseconds();
-  return true;
-}
-
-bool TypedLines::spacingKeptAt(std::uint64_t now) const {
-  if (enterUnanswered_) return false;
-  return !lastCommandAt_ || now >= *lastCommandAt_ + kCommandSpacingMs;
-}
-
-std::optional<std::uint64_t> TypedLines::lastCommandAt() const {
-  if (enterUnanswered_) return std::nullopt;
-  return lastCommandAt_;
+bool TypedLines::isUsersCommand(std::string_view logLine, std::string_view name) {
+  return logLine.starts_with(']') || chatOf(logLine, name).has_value();
 }
 
 void TypedLines::forgetOld(std::uint64_t now) {

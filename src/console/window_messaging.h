@@ -21,6 +21,12 @@ enum class SendOutcome {
   Unknown,       // given up on after it left: it may yet be handled
 };
 
+// What became of a key that was to be pressed only on a given text.
+struct GuardedPress {
+  SendOutcome outcome = SendOutcome::NotDelivered;  // of the key; NotDelivered when it was not pressed
+  bool textDiffered = false;  // the window held another text, so the key was not pressed
+};
+
 class WindowMessaging {
  public:
   virtual ~WindowMessaging() = default;
@@ -38,6 +44,15 @@ class WindowMessaging {
   virtual SendOutcome setText(WindowHandle window, const std::string& text) = 0;
   // WM_CHAR with the character code.
   virtual SendOutcome sendChar(WindowHandle window, unsigned code) = 0;
+  // WM_GETTEXT and, only when the window holds exactly `expected`, WM_CHAR with
+  // the code at once after it: the window's own thread may take another
+  // program's key between the two, but nothing of this program's comes between.
+  virtual GuardedPress sendCharIfText(WindowHandle window, const std::string& expected, unsigned code) = 0;
+  // EM_SETSEL from start to end; equal ones place the caret, and a position
+  // beyond the text is its end.
+  virtual SendOutcome setSelection(WindowHandle window, long start, long end) = 0;
+  // EM_REPLACESEL: text in place of the selection, the caret after it.
+  virtual SendOutcome replaceSelection(WindowHandle window, const std::string& text) = 0;
 };
 
 }  // namespace orvanta

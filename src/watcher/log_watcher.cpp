@@ -20,7 +20,7 @@ void LogWatcher::tick() {
   // neither lost nor taken twice for it.
   if (read) attempt([&] { examine(cursor_.take(read->window, read->text), Seen{read->frame, now}); });
   // Replies first: the statistics and the display can wait, the chat can't.
-  attempt([&] { replies_.typeDue(now, s_.console); });
+  attempt([&] { s_.outbox.typeDue(now); });
   keepStatistics(now);
   attempt([&] { display_.show(now, cursor_.text(), cursor_.revision(), currentLine_); });
 }
@@ -32,8 +32,8 @@ void LogWatcher::examine(const std::vector<LogLine>& lines, Seen seen) {
   currentLine_ = lines.back().masked;
   for (const LogLine& line : lines) {
     // What the program typed comes back from the console; it is no news.
-    if (s_.console.typed().takeEcho(line.raw, name)) continue;
-    s_.console.typed().noteUsersCommand(line.raw, name);
+    if (s_.typed.takeEcho(line.raw, name)) continue;
+    if (TypedLines::isUsersCommand(line.raw, name)) s_.pacer.seen();
     const Rule rule = matchRule(line.masked, name);
     if (rule == Rule::None) continue;
     attempt([&] { answer(rule, line.masked, name, seen); });
@@ -54,13 +54,14 @@ void LogWatcher::answer(Rule rule, std::string_view line, std::string_view name,
       answerNameEcho(line, seen);
       break;
     case Rule::EnteringGame:
-      replies_.add(seen.console, seen.at, later, [] { return greetingReply(); });
+      s_.outbox.addReply(seen.console, seen.at, later, [] { return greetingReply(); });
       break;
     case Rule::TimeRequest:
-      replies_.add(seen.console, seen.at, later, [this] { return timeReply(s_.time.now()); });
+      s_.outbox.addReply(seen.console, seen.at, later, [this] { return timeReply(s_.time.now()); });
       break;
     case Rule::TotalRequest:
-      replies_.add(seen.console, seen.at, later, [this] { return totalReply(s_.settings.text(Setting::KillTotal)); });
+      s_.outbox.addReply(seen.console, seen.at, later,
+                         [this] { return totalReply(s_.settings.text(Setting::KillTotal)); });
       break;
     case Rule::None:
       break;
@@ -82,7 +83,7 @@ void LogWatcher::answerKill(Rule rule, std::string_view line, std::string_view n
         s_.settings.text(rule == Rule::SaberKill ? Setting::SaberTemplate : Setting::KickTemplate);
     const std::string& total = s_.settings.text(Setting::KillTotal);
     std::string reply = killReply(expandTemplate(messageTemplate, commandSafe(victim), total, s_.time.now(), previous));
-    replies_.add(seen.console, seen.at, seen.at, [reply = std::move(reply)] { return reply; });
+    s_.outbox.addReply(seen.console, seen.at, seen.at, [reply = std::move(reply)] { return reply; });
   });
 }
 
@@ -93,7 +94,7 @@ void LogWatcher::answerNameEcho(std::string_view line, Seen seen) {
   if (!name) return;
   attempt([&] { s_.settings.set(Setting::PlayerName, commandSafe(*name)); });
   std::string reply = signedInReply(s_.settings.text(Setting::PlayerName));
-  replies_.add(seen.console, seen.at, seen.at, [reply = std::move(reply)] { return reply; });
+  s_.outbox.addReply(seen.console, seen.at, seen.at, [reply = std::move(reply)] { return reply; });
 }
 
 void LogWatcher::keepStatistics(std::uint64_t now) {

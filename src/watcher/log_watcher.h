@@ -7,25 +7,33 @@
 #include <optional>
 #include <string>
 
+#include "console/command_pacer.h"
 #include "console/console_bridge.h"
+#include "console/outbox.h"
+#include "console/typed_lines.h"
 #include "vocabulary/clock.h"
 #include "vocabulary/settings.h"
 #include "vocabulary/window_text.h"
 #include "watcher/kill_stats.h"
 #include "watcher/log_cursor.h"
 #include "watcher/log_display.h"
-#include "watcher/reply_queue.h"
 #include "watcher/rules.h"
 #include "watcher/time_of_day.h"
 
 namespace orvanta {
+
+// The greeting and the answers to "!time" and "!kills" come only after this.
+inline constexpr std::uint64_t kReplyDelayMs = 1000;
 
 // How often kills that wait for a per-victim file held by another program are
 // tried again.
 inline constexpr std::uint64_t kCountRetryMs = 100;
 
 struct WatcherServices {
-  ConsoleBridge& console;
+  ConsoleBridge& console;  // the log
+  TypedLines& typed;       // the echoes of what the program typed
+  CommandPacer& pacer;     // told of the user's commands in the log
+  Outbox& outbox;          // where the replies wait to be typed
   Settings& settings;
   WindowText& window;  // where the log and the current line are shown
   KillStats& stats;
@@ -54,7 +62,6 @@ class LogWatcher {
 
   WatcherServices s_;
   LogCursor cursor_;
-  ReplyQueue replies_;
   LogDisplay display_;
   std::string currentLine_;  // what the current-line box is to show
   bool watching_ = false;      // the consoles open at the start are known

@@ -16,6 +16,7 @@
 #include "console/win32/window_messaging.h"
 #include "harness/scratch_folder.h"
 #include "harness/standin_console.h"
+#include "support/console_side.h"
 #include "test_support/waiting.h"
 #include "vocabulary/win32/clock.h"
 
@@ -87,8 +88,8 @@ class ConsoleMessagingTest : public ::testing::Test {
   harness::StandinConsole console_;
   Win32WindowMessaging windows_;
   Win32Clock clock_;
-  TypedLines typed_{clock_};
-  ConsoleBridge bridge_{windows_, typed_};
+  testing::ConsoleSide side_{windows_, clock_};
+  ConsoleBridge& bridge_ = side_.bridge;
 };
 
 struct LogCase {
@@ -194,8 +195,8 @@ TEST(NoConsoleTest, EveryOperationReturnsAtOnceWithoutEffect) {
   ASSERT_EQ(FindWindowA(kConsoleClass, nullptr), nullptr);
   Win32WindowMessaging windows(2000ms);
   Win32Clock clock;
-  TypedLines typed(clock);
-  ConsoleBridge bridge(windows, typed);
+  testing::ConsoleSide side(windows, clock);
+  ConsoleBridge& bridge = side.bridge;
 
   const Clock::time_point start = Clock::now();
   const ConsoleHandles console = bridge.locateConsole();

@@ -10,6 +10,7 @@
 
 #include "app/win32/main_window_handlers.h"
 #include "console/console_bridge.h"
+#include "support/console_side.h"
 #include "support/fakes.h"
 #include "ui/main_window_form.h"
 #include "ui/win32/control_text.h"
@@ -33,13 +34,16 @@ class NoConsole : public WindowMessaging {
   std::optional<std::string> getText(WindowHandle, std::size_t) override { return std::nullopt; }
   SendOutcome setText(WindowHandle, const std::string&) override { return SendOutcome::NotDelivered; }
   SendOutcome sendChar(WindowHandle, unsigned) override { return SendOutcome::NotDelivered; }
+  GuardedPress sendCharIfText(WindowHandle, const std::string&, unsigned) override { return {}; }
+  SendOutcome setSelection(WindowHandle, long, long) override { return SendOutcome::NotDelivered; }
+  SendOutcome replaceSelection(WindowHandle, const std::string&) override { return SendOutcome::NotDelivered; }
 };
 
 class MainWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(window.create());
-    window.setHandlers(mainWindowHandlers(window, settings, watcher, console, options));
+    window.setHandlers(mainWindowHandlers(window, settings, watcher, side.outbox, clock, options));
   }
 
   HWND control(int id) const { return GetDlgItem(window.hwnd(), id); }
@@ -67,13 +71,13 @@ class MainWindowTest : public ::testing::Test {
   testing::InMemoryProfile victims;
   NoConsole messaging;
   Win32Clock clock;
-  TypedLines typed{clock};
-  ConsoleBridge console{messaging, typed};
+  testing::ConsoleSide side{messaging, clock};
   MainWindow window{GetModuleHandleA(nullptr)};
   Settings settings{store, window, window};
   KillStats stats{settings, victims, NumberFormat{}, BracketReplacements{}};
   Win32TimeOfDay timeOfDay;
-  LogWatcher watcher{WatcherServices{console, settings, window, stats, clock, timeOfDay}};
+  LogWatcher watcher{WatcherServices{side.bridge, side.typed, side.pacer, side.outbox,
+                                     settings, window, stats, clock, timeOfDay}};
   OptionsWindow options{GetModuleHandleA(nullptr), settings};
 };
 

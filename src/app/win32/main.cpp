@@ -9,7 +9,9 @@
 #include "app/win32/main_window_handlers.h"
 #include "app/win32/process_host.h"
 #include "app/win32/program_folder.h"
+#include "console/command_pacer.h"
 #include "console/console_bridge.h"
+#include "console/outbox.h"
 #include "console/win32/window_messaging.h"
 #include "ui/win32/main_window.h"
 #include "ui/win32/message_loop.h"
@@ -39,7 +41,9 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
   Win32Clock clock;
   Win32WindowMessaging messaging;
   TypedLines typed(clock);
-  ConsoleBridge console(messaging, typed);
+  CommandPacer pacer(clock);
+  ConsoleBridge console(messaging, typed, pacer);
+  Outbox outbox(console, pacer);
 
   MainWindow mainWindow(instance);
   if (!mainWindow.create()) return 1;
@@ -50,9 +54,9 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
   Win32VictimFile victims(fileIn(programFolder(), kVictimFileName));
   KillStats stats(settings, victims.profile(), userNumberFormat(), ansiBracketReplacements());
   Win32TimeOfDay timeOfDay;
-  LogWatcher watcher(WatcherServices{console, settings, mainWindow, stats, clock, timeOfDay});
+  LogWatcher watcher(WatcherServices{console, typed, pacer, outbox, settings, mainWindow, stats, clock, timeOfDay});
   OptionsWindow optionsWindow(instance, settings);
-  mainWindow.setHandlers(mainWindowHandlers(mainWindow, settings, watcher, console, optionsWindow));
+  mainWindow.setHandlers(mainWindowHandlers(mainWindow, settings, watcher, outbox, clock, optionsWindow));
 
   // The main window's Load: may end the process before the window is ever shown. The loop
   // only starts afterwards, so no tick of the poll timer runs before the sequence is done.

@@ -7,12 +7,12 @@
 namespace orvanta {
 
 MainWindowHandlers mainWindowHandlers(MainWindow& mainWindow, Settings& settings, LogWatcher& watcher,
-                                      ConsoleBridge& console, OptionsWindow& optionsWindow) {
+                                      Outbox& outbox, Clock& clock, OptionsWindow& optionsWindow) {
   return {
       .edited = [&mainWindow, &settings](Field box) { settings.edited(box, mainWindow.text(box)); },
       .tick = [&watcher] { watcher.tick(); },
       .clicked =
-          [&mainWindow, &console, &optionsWindow](int id) {
+          [&mainWindow, &outbox, &clock, &optionsWindow](int id) {
             const ButtonAction* button = buttonActionOf(id);
             if (!button) return;
             switch (button->kind) {
@@ -28,7 +28,7 @@ MainWindowHandlers mainWindowHandlers(MainWindow& mainWindow, Settings& settings
                 mainWindow.copyFromLog(copySpanAfterLineCount);
                 break;
               case ButtonKind::TypeLine:
-                typeButtonLine(*button, mainWindow, console);
+                typeButtonLine(*button, mainWindow, outbox, clock.milliseconds());
                 break;
             }
           },

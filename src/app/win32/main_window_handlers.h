@@ -1,9 +1,10 @@
 #pragma once
 // What the main window's events do in the running program.
 
-#include "console/console_bridge.h"
+#include "console/outbox.h"
 #include "ui/win32/main_window.h"
 #include "ui/win32/options_window.h"
+#include "vocabulary/clock.h"
 #include "vocabulary/settings.h"
 #include "watcher/log_watcher.h"
 
@@ -12,6 +13,6 @@ namespace orvanta {
 // An edit of a box goes to the value it shows, a tick to the log watcher, and a
 // click does what the main window's button table says.
 MainWindowHandlers mainWindowHandlers(MainWindow& mainWindow, Settings& settings, LogWatcher& watcher,
-                                      ConsoleBridge& console, OptionsWindow& optionsWindow);
+                                      Outbox& outbox, Clock& clock, OptionsWindow& optionsWindow);
 
 }  // namespace orvanta

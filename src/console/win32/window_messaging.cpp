@@ -2,10 +2,12 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <new>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <utility>
 
@@ -27,28 +29,55 @@ struct Answer {
 // job the window thread has given up on (with its buffer) is still valid when
 // the worker finally gets the console's answer.
 enum class Passes {
-  Values,  // wParam as it is, lParam 0
-  Text,    // lParam is text.data(): the text sent or the buffer filled
+  Values,     // wParam and lParam as they are
+  Text,       // lParam is text.data(): the text sent or the buffer filled
+  KeyOnText,  // WM_GETTEXT into text, then the key wParam only when that is `expected`
 };
 
 struct Job {
   HWND window = nullptr;
   UINT message = 0;
   WPARAM wParam = 0;
+  LPARAM lParam = 0;
   Passes passes = Passes::Values;
   std::string text;
+  std::string expected;
+  // Written by the worker before it takes the mailbox lock to say it answered.
+  bool textDiffered = false;
   // Written by the worker under the mailbox lock once the send has returned.
   bool answered = false;
   Answer answer;
 };
 
-Answer deliver(Job& job) {
-  const LPARAM lParam = job.passes == Passes::Text ? reinterpret_cast<LPARAM>(job.text.data()) : 0;
+Answer send(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   SetLastError(ERROR_SUCCESS);
   Answer answer;
-  answer.result = SendMessageA(job.window, job.message, job.wParam, lParam);
+  answer.result = SendMessageA(window, message, wParam, lParam);
   answer.error = GetLastError();
   return answer;
+}
+
+// The key goes out from the worker the moment the text is known: a hand-over
+// to the window thread in between would give the user's keys more time to land.
+Answer pressOnText(Job& job) {
+  const Answer read = send(job.window, WM_GETTEXT, job.text.size(), reinterpret_cast<LPARAM>(job.text.data()));
+  if (read.result == 0 && read.error == ERROR_INVALID_WINDOW_HANDLE) return read;
+  const std::size_t copied = std::min(static_cast<std::size_t>(std::max<LRESULT>(read.result, 0)), job.text.size());
+  job.textDiffered = std::string_view(job.text.data(), copied) != job.expected;
+  if (job.textDiffered) return Answer{};
+  return send(job.window, WM_CHAR, job.wParam, 0);
+}
+
+Answer deliver(Job& job) {
+  switch (job.passes) {
+    case Passes::Values:
+      return send(job.window, job.message, job.wParam, job.lParam);
+    case Passes::Text:
+      return send(job.window, job.message, job.wParam, reinterpret_cast<LPARAM>(job.text.data()));
+    case Passes::KeyOnText:
+      break;
+  }
+  return pressOnText(job);
 }
 
 // What became of one send, as the window thread sees it.
@@ -233,6 +262,35 @@ SendOutcome Win32WindowMessaging::setText(WindowHandle window, const std::string
 SendOutcome Win32WindowMessaging::sendChar(WindowHandle window, unsigned code) {
   if (window == 0) return SendOutcome::NotDelivered;
   return courier_->send(makeJob(window, WM_CHAR, code)).outcome;
+}
+
+GuardedPress Win32WindowMessaging::sendCharIfText(WindowHandle window, const std::string& expected, unsigned code) {
+  if (window == 0) return {};
+  std::shared_ptr<Job> job = makeJob(window, WM_CHAR, code);
+  job->passes = Passes::KeyOnText;
+  // One more than the text expected, and the NUL: a longer text shows as longer.
+  job->text.assign(expected.size() + 2, '\0');
+  job->expected = expected;
+  const Sent sent = courier_->send(job);
+  // Read only once answered: until then the job is the worker's.
+  if (sent.outcome == SendOutcome::Delivered && job->textDiffered) return GuardedPress{SendOutcome::NotDelivered, true};
+  return GuardedPress{sent.outcome, false};
+}
+
+SendOutcome Win32WindowMessaging::setSelection(WindowHandle window, long start, long end) {
+  if (window == 0) return SendOutcome::NotDelivered;
+  std::shared_ptr<Job> job = makeJob(window, EM_SETSEL, static_cast<WPARAM>(start));
+  job->lParam = static_cast<LPARAM>(end);
+  return courier_->send(job).outcome;
+}
+
+SendOutcome Win32WindowMessaging::replaceSelection(WindowHandle window, const std::string& text) {
+  if (window == 0) return SendOutcome::NotDelivered;
+  // Not to be undone by the user's Ctrl+Z in the console.
+  std::shared_ptr<Job> job = makeJob(window, EM_REPLACESEL, FALSE);
+  job->passes = Passes::Text;
+  job->text = text;
+  return courier_->send(job).outcome;
 }
 
 }  // namespace orvanta

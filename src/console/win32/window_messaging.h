@@ -27,6 +27,9 @@ class Win32WindowMessaging : public WindowMessaging {
   std::optional<std::string> getText(WindowHandle window, std::size_t capacity) override;
   SendOutcome setText(WindowHandle window, const std::string& text) override;
   SendOutcome sendChar(WindowHandle window, unsigned code) override;
+  GuardedPress sendCharIfText(WindowHandle window, const std::string& expected, unsigned code) override;
+  SendOutcome setSelection(WindowHandle window, long start, long end) override;
+  SendOutcome replaceSelection(WindowHandle window, const std::string& text) override;
 
  private:
   class Courier;

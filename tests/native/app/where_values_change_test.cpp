@@ -12,6 +12,7 @@
 
 #include "app/startup.h"
 #include "console/console_bridge.h"
+#include "support/console_side.h"
 #include "support/fake_clock.h"
 #include "support/fakes.h"
 #include "support/simulated_console.h"
@@ -23,6 +24,7 @@
 namespace orvanta {
 namespace {
 
+using testing::ConsoleSide;
 using testing::FakeClock;
 using testing::FakeTimeOfDay;
 using testing::FakeTimer;
@@ -131,8 +133,7 @@ class Program {
  private:
   SimulatedConsole console;
   FakeClock clock;
-  TypedLines typed{clock};
-  ConsoleBridge bridge{console, typed};
+  ConsoleSide side{console, clock};
   FakeWindow window;
   FakeTimer timer;
   NoSecondCopy process;
@@ -140,7 +141,8 @@ class Program {
   FakeTimeOfDay time;
   Settings settings{store, window, timer};
   KillStats stats{settings, profile, NumberFormat{}, BracketReplacements{}};
-  LogWatcher watcher{WatcherServices{bridge, settings, window, stats, clock, time}};
+  LogWatcher watcher{WatcherServices{side.bridge, side.typed, side.pacer, side.outbox,
+                                     settings, window, stats, clock, time}};
   OptionsBoxesOf options{settings};
 };
 

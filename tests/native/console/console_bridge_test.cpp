@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/console_side.h"
 #include "support/fake_clock.h"
 #include "support/simulated_console.h"
 
@@ -27,8 +28,9 @@ struct Bridged {
   explicit Bridged(Layout layout = Layout::Full) : console(layout) {}
   SimulatedConsole console;
   FakeClock clock;
-  TypedLines typed{clock};
-  ConsoleBridge bridge{console, typed};
+  testing::ConsoleSide side{console, clock};
+  ConsoleBridge& bridge = side.bridge;
+  CommandPacer& pacer = side.pacer;
 };
 
 TEST(ConsoleBridge, WithoutAWorkingLogReadsNothingAndTellsAStalledConsoleApart) {
@@ -68,35 +70,89 @@ TEST(ConsoleBridge, ALineIsTypedWhenItsEnterLeftAfterItsTextAndOnlyThen) {
   b.clock.now = 500;
   b.console.sendsFail = true;
   EXPECT_EQ(b.bridge.submitLine("say one"), SubmitOutcome::NotTyped);
-  EXPECT_EQ(b.typed.lastCommandAt(), std::nullopt);
+  EXPECT_EQ(b.pacer.lastCommandAt(), std::nullopt);
 
   // The text is held up: no Enter follows it, since the input line may hold
-  // something else when the Enter arrives; the line is typed again later, whole.
+  // something else when the Enter arrives; the line is typed again later, whole,
+  // over itself.
   b.console.sendsFail = false;
   b.console.print("older\r\n");
-  b.console.stallAtNextMessage();
+  b.console.stallAtNextMessage(2);
   EXPECT_EQ(b.bridge.submitLine("say two"), SubmitOutcome::NotTyped);
   b.console.release();
   EXPECT_EQ(b.console.inputText(), "say two");
   EXPECT_TRUE(b.console.transcript.empty());
   EXPECT_EQ(b.bridge.submitLine("say two"), SubmitOutcome::Typed);
-  EXPECT_EQ(b.typed.lastCommandAt(), 500u);
+  EXPECT_EQ(b.pacer.lastCommandAt(), 500u);
 
   // The Enter is held up: it will arrive, so the line counts as typed, once, and
   // as sent when the console next answers.
   b.clock.now = 900;
-  b.console.stallAtNextMessage(1);
+  b.console.stallAtNextMessage(3);  // the input line read, the caret placed, the text put in
   EXPECT_EQ(b.bridge.submitLine("say three"), SubmitOutcome::Typed);
-  EXPECT_EQ(b.typed.lastCommandAt(), std::nullopt);
+  EXPECT_EQ(b.pacer.lastCommandAt(), std::nullopt);
   b.clock.now = 3000;
   EXPECT_EQ(logTextOf(b.bridge), std::nullopt);  // still busy
   b.console.release();
   b.clock.now = 3100;
   EXPECT_TRUE(logTextOf(b.bridge).has_value());
-  EXPECT_EQ(b.typed.lastCommandAt(), 3100u);
+  EXPECT_EQ(b.pacer.lastCommandAt(), 3100u);
   EXPECT_EQ(b.console.transcript, (std::vector<std::string>{"say two", "say three"}));
   // Only the game printed into the log: the bridge never changes it.
   EXPECT_EQ(b.console.logText(), "older\r\n]say two\r\n]say three\r\n");
+}
+
+// The user types into the game's input line too. A line goes in only where
+// nothing of the user's would be lost, and Enter is pressed on it exactly.
+TEST(ConsoleBridge, TheUsersTypingIsNeitherOverwrittenNorSentInsideALine) {
+  struct Case {
+    const char* what;
+    std::string before;    // in the input line when the line is to go
+    int keysAfter;         // the user's keys land after this many of the bridge's messages (0: none)
+    std::string keys;
+    SubmitOutcome outcome;
+    std::string inputAfter;  // what the input line holds afterwards
+  };
+  // The bridge's messages: 1 the input line read, 2 the caret placed, 3 the text put in, 4 Enter on it.
+  const Case cases[] = {
+      {"an empty input line", "", 0, "", SubmitOutcome::Typed, ""},
+      {"the user's half-typed line", "say I am typing a lon", 0, "", SubmitOutcome::UserTyping,
+       "say I am typing a lon"},
+      {"keys after the input line was found empty", "", 1, "g", SubmitOutcome::UserTyping, "g"},
+      {"keys at the caret before the text", "", 2, "2u", SubmitOutcome::UserTyping, "2u"},
+      {"keys after the text, before the Enter", "", 3, "usay", SubmitOutcome::UserTyping, "usay"},
+      {"keys after the Enter", "", 4, "gg", SubmitOutcome::Typed, "gg"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Bridged b;
+    b.console.userTypes(c.before);
+    int messages = 0;
+    b.console.afterEachMessage = [&] {
+      if (++messages == c.keysAfter) b.console.userTypes(c.keys);
+    };
+    EXPECT_EQ(b.bridge.submitLine("say ^3Mira Sol"), c.outcome);
+    EXPECT_EQ(b.console.inputText(), c.inputAfter);
+    const bool typed = c.outcome == SubmitOutcome::Typed;
+    EXPECT_EQ(b.console.transcript, typed ? std::vector<std::string>{"say ^3Mira Sol"} : std::vector<std::string>{});
+    EXPECT_EQ(b.pacer.lastCommandAt().has_value(), typed);
+  }
+}
+
+TEST(ConsoleBridge, KeysGivenBackLeaveTheCaretAfterThemAndTheLineGoesOnceTheInputLineIsFree) {
+  Bridged b;
+  int messages = 0;
+  b.console.afterEachMessage = [&] {
+    if (++messages == 3) b.console.userTypes("wh");
+  };
+  EXPECT_EQ(b.bridge.submitLine("say gg"), SubmitOutcome::UserTyping);
+  b.console.afterEachMessage = nullptr;
+  b.console.userTypes("y?");
+  EXPECT_EQ(b.console.inputText(), "why?");
+  EXPECT_EQ(b.bridge.submitLine("say gg"), SubmitOutcome::UserTyping);
+  b.console.sendChar(b.console.inputLine, 13);  // the user sends their own line
+  EXPECT_EQ(b.bridge.submitLine("say gg"), SubmitOutcome::Typed);
+  EXPECT_EQ(b.console.transcript, (std::vector<std::string>{"why?", "say gg"}));
 }
 
 // The game may print between the length query and the copy, anywhere in its

@@ -81,48 +81,21 @@ TEST(TypedLines, AChatEchoCutShortIsStillTheProgramsOwn) {
   }
 }
 
-// Every command the client sends starts the server's second afresh: the
-// program's lines, and the user's own commands and chat lines seen in the log.
-TEST(TypedLines, TheSpacingFollowsEveryCommandTheConsoleSent) {
-  FakeClock clock;
-  TypedLines typed(clock);
-  EXPECT_TRUE(typed.spacingKeptAt(0));
-  EXPECT_EQ(typed.lastCommandAt(), std::nullopt);
-
-  clock.now = 1000;
-  typed.record("say one");
-  EXPECT_FALSE(typed.spacingKeptAt(1000 + kCommandSpacingMs - 1));
-  EXPECT_TRUE(typed.spacingKeptAt(1000 + kCommandSpacingMs));
-
+// The user's own commands seen in the log start the server's second too.
+TEST(TypedLines, TheUsersCommandsAreTheirConsoleCommandsAndTheirOwnChat) {
   struct Seen {
     const char* line;
+    const char* name;
     bool usersCommand;
   };
-  for (const Seen& s : {Seen{"]name", true}, Seen{"Bob: hello", true}, Seen{"Cid: hello", false},
-                        Seen{"Bob entered the game", false}, Seen{"Ann was sabered by Bob", false}}) {
-    clock.now += 5000;
+  for (const Seen& s : {Seen{"]name", "Bob", true}, Seen{"Bob: hello", "Bob", true},
+                        Seen{"Bob: ", "Bob", true},  // "say ^1": nothing left to say, still a command
+                        Seen{"Cid: hello", "Bob", false}, Seen{"Bob entered the game", "Bob", false},
+                        Seen{"Ann was sabered by Bob", "Bob", false}, Seen{"Bob:", "Bob", false},
+                        Seen{": hello", "", false}}) {  // without a name, no line is the user's chat
     SCOPED_TRACE(s.line);
-    EXPECT_EQ(typed.noteUsersCommand(s.line, "Bob"), s.usersCommand);
-    EXPECT_EQ(typed.spacingKeptAt(clock.now + 1), !s.usersCommand);
+    EXPECT_EQ(TypedLines::isUsersCommand(s.line, s.name), s.usersCommand);
   }
-  // Without a name, no line is the user's chat.
-  EXPECT_FALSE(typed.noteUsersCommand(": hello", ""));
-
-  // An Enter given up on: nothing goes out until the console has answered, and
-  // the spacing counts from that answer.
-  clock.now = 20000;
-  typed.record("say two", false);
-  EXPECT_EQ(typed.lastCommandAt(), std::nullopt);
-  EXPECT_FALSE(typed.spacingKeptAt(30000));
-  clock.now = 22000;
-  typed.consoleAnswered();
-  EXPECT_EQ(typed.lastCommandAt(), 22000u);
-  EXPECT_FALSE(typed.spacingKeptAt(22000 + kCommandSpacingMs - 1));
-  EXPECT_TRUE(typed.spacingKeptAt(22000 + kCommandSpacingMs));
-  // Later answers change nothing.
-  clock.now = 23000;
-  typed.consoleAnswered();
-  EXPECT_EQ(typed.lastCommandAt(), 22000u);
 }
 
 }  // namespace

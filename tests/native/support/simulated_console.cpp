@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <memory>
 #include <utility>
 
 #include "console/console_bridge.h"
@@ -56,9 +57,15 @@ void SimulatedConsole::print(std::string_view text, WindowHandle intoLog) {
     window.selectionStart = 0;
     window.selectionEnd = window.text.size();
   }
+  replaceSelection(window, text);
+}
+
+void SimulatedConsole::replaceSelection(Window& window, std::string_view text) {
   window.text.replace(window.selectionStart, window.selectionEnd - window.selectionStart, text);
   window.selectionStart = window.selectionEnd = window.selectionStart + text.size();
 }
+
+void SimulatedConsole::userTypes(std::string_view keys) { replaceSelection(windows_.at(inputLine), keys); }
 
 void SimulatedConsole::selectInLog(std::size_t start, std::size_t end) {
   Window& window = windows_.at(log);
@@ -180,17 +187,47 @@ SendOutcome SimulatedConsole::setText(WindowHandle handle, const std::string& te
 }
 
 SendOutcome SimulatedConsole::sendChar(WindowHandle handle, unsigned code) {
-  return outcome(deliver(handle, [this, code](Window& window) {
-    if (!window.runsCommands || code != 13) {
-      window.text += static_cast<char>(code);
-      return;
-    }
-    const std::string command = std::exchange(window.text, std::string());
-    const WindowHandle echoLog = window.echoLog;
-    transcript.push_back(command);
-    print("]" + command + "\r\n", echoLog);
-    if (onCommand) onCommand(command);
+  return outcome(deliver(handle, [this, code](Window& window) { press(window, code); }));
+}
+
+GuardedPress SimulatedConsole::sendCharIfText(WindowHandle handle, const std::string& expected, unsigned code) {
+  // The key follows the text's reading at once, as the program's worker sends it.
+  auto differed = std::make_shared<bool>(false);
+  const SendOutcome sent = outcome(deliver(handle, [this, differed, expected, code](Window& window) {
+    *differed = window.text != expected;
+    if (!*differed) press(window, code);
   }));
+  if (sent == SendOutcome::Delivered && *differed) return GuardedPress{SendOutcome::NotDelivered, true};
+  return GuardedPress{sent, false};
+}
+
+SendOutcome SimulatedConsole::setSelection(WindowHandle handle, long start, long end) {
+  return outcome(deliver(handle, [start, end](Window& window) {
+    const auto clamped = [&](long at) {
+      return std::min(static_cast<std::size_t>(std::max(at, 0L)), window.text.size());
+    };
+    window.selectionStart = clamped(start);
+    window.selectionEnd = clamped(end);
+  }));
+}
+
+SendOutcome SimulatedConsole::replaceSelection(WindowHandle handle, const std::string& text) {
+  return outcome(deliver(handle, [text = text.substr(0, text.find('\0'))](Window& window) {
+    replaceSelection(window, text);
+  }));
+}
+
+void SimulatedConsole::press(Window& window, unsigned code) {
+  if (!window.runsCommands || code != 13) {
+    replaceSelection(window, std::string(1, static_cast<char>(code)));
+    return;
+  }
+  const std::string command = std::exchange(window.text, std::string());
+  window.selectionStart = window.selectionEnd = 0;
+  const WindowHandle echoLog = window.echoLog;
+  transcript.push_back(command);
+  print("]" + command + "\r\n", echoLog);
+  if (onCommand) onCommand(command);
 }
 
 }  // namespace orvanta::testing

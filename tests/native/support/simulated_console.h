@@ -49,6 +49,8 @@ class SimulatedConsole : public WindowMessaging {
   void selectInLog(std::size_t start, std::size_t end);
   // The console's Clear button: the log is emptied; what was printed still counts towards its limit.
   void clearLog();
+  // The user types keys into the input line, at its caret, over any selection.
+  void userTypes(std::string_view keys);
   std::string logText() const { return textOf(log); }
   std::string inputText() const { return textOf(inputLine); }
   std::string textOf(WindowHandle window) const;
@@ -91,6 +93,9 @@ class SimulatedConsole : public WindowMessaging {
   std::optional<std::string> getText(WindowHandle window, std::size_t capacity) override;
   SendOutcome setText(WindowHandle window, const std::string& text) override;
   SendOutcome sendChar(WindowHandle window, unsigned code) override;
+  GuardedPress sendCharIfText(WindowHandle window, const std::string& expected, unsigned code) override;
+  SendOutcome setSelection(WindowHandle window, long start, long end) override;
+  SendOutcome replaceSelection(WindowHandle window, const std::string& text) override;
 
  private:
   struct Window {
@@ -106,6 +111,8 @@ class SimulatedConsole : public WindowMessaging {
   // How a message fared: handled now, handled later (stalled), or not at all.
   enum class Delivery { Now, Later, Never };
   Delivery deliver(WindowHandle window, std::function<void(Window&)> handle, bool reads = false);
+  void press(Window& window, unsigned code);
+  static void replaceSelection(Window& window, std::string_view text);
   SendOutcome outcome(Delivery delivery) const;
 
   std::map<WindowHandle, Window> windows_;  // handles grow, so the map keeps creation order

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "support/console_side.h"
 #include "support/fake_clock.h"
 #include "support/fakes.h"
 #include "support/simulated_console.h"
@@ -30,12 +32,16 @@ struct Panel {
     window.texts = kInitialBoxes;
   }
   // A click on a button that types a line.
-  void click(int controlId) { typeButtonLine(*buttonActionOf(controlId), window, console); }
+  void click(int controlId) { typeButtonLine(*buttonActionOf(controlId), window, side.outbox, clock.now); }
+  // Time passes, and the watcher's tick types what waited.
+  void wait(std::uint64_t milliseconds) {
+    clock.now += milliseconds;
+    side.outbox.typeDue(clock.now);
+  }
 
   SimulatedConsole game;
   testing::FakeClock clock;
-  TypedLines typed{clock};
-  ConsoleBridge console{game, typed};
+  testing::ConsoleSide side{game, clock};
   FakeWindow window;
 };
 
@@ -121,6 +127,7 @@ TEST(MainWindowButtons, LoginKeepsThePasswordForTheNextClick) {
   panel.window.texts[Field::AdminPassword] = "secret";
   panel.click(commandId(13));
   panel.click(commandId(13));
+  panel.wait(1150);  // the second, as every command, waits for the server's second
   EXPECT_EQ(panel.game.transcript, (std::vector<std::string>{"amlogin secret", "amlogin secret"}));
 }
 

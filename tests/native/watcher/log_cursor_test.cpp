@@ -10,12 +10,14 @@
 #include <vector>
 
 #include "console/console_bridge.h"
+#include "support/console_side.h"
 #include "support/fake_clock.h"
 #include "support/simulated_console.h"
 
 namespace orvanta {
 namespace {
 
+using testing::ConsoleSide;
 using testing::FakeClock;
 using testing::SimulatedConsole;
 using Strings = std::vector<std::string>;
@@ -39,8 +41,8 @@ struct Watched {
 
   SimulatedConsole console;
   FakeClock clock;
-  TypedLines typed{clock};
-  ConsoleBridge bridge{console, typed};
+  ConsoleSide side{console, clock};
+  ConsoleBridge& bridge = side.bridge;
   LogCursor cursor;
 };
 

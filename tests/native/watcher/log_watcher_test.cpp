@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/console_side.h"
 #include "support/fake_clock.h"
 #include "support/fakes.h"
 #include "support/simulated_console.h"
@@ -16,6 +17,7 @@
 namespace orvanta {
 namespace {
 
+using testing::ConsoleSide;
 using testing::FakeClock;
 using testing::FakeTimeOfDay;
 using testing::FakeTimer;
@@ -79,8 +81,8 @@ class LogWatcherTest : public ::testing::Test {
 
   SimulatedConsole console;
   FakeClock clock;
-  TypedLines typed{clock};
-  ConsoleBridge bridge{console, typed};
+  ConsoleSide side{console, clock};
+  ConsoleBridge& bridge = side.bridge;
   FakeWindow window;
   InMemoryStore store;
   InMemoryProfile profile;
@@ -88,7 +90,8 @@ class LogWatcherTest : public ::testing::Test {
   Settings settings{store, window, timer};
   KillStats stats{settings, profile, NumberFormat{}, BracketReplacements{}};
   TimeThatFails time;
-  LogWatcher watcher{WatcherServices{bridge, settings, window, stats, clock, time}};
+  LogWatcher watcher{WatcherServices{bridge, side.typed, side.pacer, side.outbox,
+                                     settings, window, stats, clock, time}};
   std::vector<std::uint64_t> commandTimes;
 };
 
@@ -300,7 +303,7 @@ TEST_F(LogWatcherTest, AStallAtAnyMessageNeverCountsOrAnswersAKillTwice) {
 // when the program gave up waiting.
 TEST_F(LogWatcherTest, AfterAStalledEnterTheNextReplyWaitsForTheConsolesAnswer) {
   console.print("A was sabered by Bob\r\n");
-  console.stallAtNextMessage(3);  // the Enter
+  console.stallAtNextMessage(5);  // the Enter, after the log's read and the reply's text
   runFor(10);
   console.print("B was sabered by Bob\r\n");
   runFor(2000);
@@ -310,14 +313,20 @@ TEST_F(LogWatcherTest, AfterAStalledEnterTheNextReplyWaitsForTheConsolesAnswer) 
   expectRepliesSpaced();
 }
 
-// The Enter goes out only after the reply's text reached the input line; else
-// it would run what the input line held (here the user's half-typed command).
-TEST_F(LogWatcherTest, NoEnterIsPressedOnTextTheProgramDidNotPutThere) {
-  console.setText(console.inputLine, "kill half");
+// A reply never goes over the user's half-typed command, nor presses Enter on
+// it: it waits until the user has sent it, and then the server's second.
+TEST_F(LogWatcherTest, AReplyWaitsForTheUsersHalfTypedLine) {
+  console.userTypes("kill half");
   console.print("A was sabered by Bob\r\n");
-  console.dropNextMessage(2);  // the reply's text
+  runFor(2000);
+  EXPECT_EQ(console.inputText(), "kill half");
+  EXPECT_TRUE(console.transcript.empty());
+  const std::uint64_t sentAt = clock.now;
+  console.sendChar(console.inputLine, 13);
   runFor(3 * kCommandSpacingMs);
-  EXPECT_EQ(console.transcript, Strings{saberReply("A", 13)});
+  EXPECT_EQ(console.transcript, (Strings{"kill half", saberReply("A", 13)}));
+  ASSERT_EQ(commandTimes.size(), 2u);
+  EXPECT_GE(commandTimes[1], sentAt + 1150);
 }
 
 // The server's second starts afresh with every command the client sends: the
@@ -455,13 +464,13 @@ TEST_F(LogWatcherTest, RepliesKeepTheirSpacingAndThoseTooLateAreDroppedButCounte
   bridge.submitLine("say hello");  // the operator's line goes out at once
   const std::uint64_t printedAt = clock.now;
   console.print(burst);
-  runFor(2 * kReplyLifetimeMs);
+  runFor(2 * kLineLifetimeMs);
   EXPECT_EQ(window.text(Field::KillTotal), "32");
   EXPECT_EQ(store.value("program", "kills"), "32");
   EXPECT_EQ(victimCount("V19"), "2");
   ASSERT_GT(commandTimes.size(), 2u);
   expectRepliesSpaced();
-  EXPECT_LE(commandTimes.back() - printedAt, kReplyLifetimeMs);
+  EXPECT_LE(commandTimes.back() - printedAt, kLineLifetimeMs);
   // Each reply carries its own kill's total, in order.
   EXPECT_EQ(console.transcript.at(1), saberReply("V0", 13));
   EXPECT_EQ(console.transcript.at(2), saberReply("V1", 14));

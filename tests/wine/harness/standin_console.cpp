@@ -88,6 +88,12 @@ void StandinConsole::type(const std::string& command) const {
   enterLine(box, command);
 }
 
+void StandinConsole::pressKeys(const std::string& keys) const {
+  HWND box = consoleBox(window_, ConsoleBox::InputLine);
+  ASSERT_NE(box, nullptr) << "the stand-in has no input line";
+  typeText(box, keys);
+}
+
 std::string StandinConsole::log() const { return textOf(consoleBox(window_, ConsoleBox::Log)); }
 
 void StandinConsole::selectInLog(int start, int end) const {

@@ -50,6 +50,9 @@ class StandinConsole {
   void print(const std::string& line) const;
   // Types a command into the input line and presses Enter, as the player does.
   void type(const std::string& command) const;
+  // Keys as the keyboard gives them to the input line, one posted WM_CHAR each, taken by the console's thread in
+  // turn with any program's messages; "\r" is Enter.
+  void pressKeys(const std::string& keys) const;
   // The console log as it shows now.
   std::string log() const;
   // Selects the log from start to end (as EM_SETSEL takes them: start == end puts the caret there, end -1 is the
