@@ -77,6 +77,34 @@ void BM_NewestLineAndRules(benchmark::State& state) {
   setBytes(state, log.size());
 }
 
+// The six rules alone, on one line of each kind the console prints: kills and
+// kicks (the user's, another's, quoted in chat, a player named after one), the
+// name echo, the user's own requests and others' quoting them, typed commands.
+void BM_RulesOnEachKindOfLine(benchmark::State& state) {
+  constexpr std::string_view kKinds[] = {
+      "Padawan was sabered by Bob",
+      "Padawan was sabered by Ann",
+      "Kyle: Ann was sabered by Bob",
+      "by Bob: gg",
+      "Ann was sabered by Bob: !kills",
+      "Ann received a kick from Bob",
+      "Gift from Bob: hello",
+      "\"name\" is:\"Hated by Bob\" default:\"Padawan\"",
+      "Bob entered the game",
+      "Bob: !time",
+      "Bob: !kills",
+      "Kyle: Bob: !kills",
+      "Kyle: Bob entered the game",
+      "]echo Eve was sabered by Bob",
+      "]say Bob: !kills",
+      "Cid: anyone up for a duel?",
+  };
+  for (auto _ : state) {
+    for (std::string_view line : kKinds) benchmark::DoNotOptimize(matchRule(line, "Bob"));
+  }
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * std::size(kKinds)));
+}
+
 void BM_CoreTickUnchanged(benchmark::State& state) {
   const std::string log = consoleLog(static_cast<std::size_t>(state.range(0)));
   LogCursor cursor;
@@ -202,6 +230,7 @@ void sizes(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(BM_MemchrScan)->Apply(sizes);
 BENCHMARK(BM_NewestLineAndRules)->Apply(sizes);
+BENCHMARK(BM_RulesOnEachKindOfLine);
 BENCHMARK(BM_CoreTickUnchanged)->Apply(sizes);
 BENCHMARK(BM_CoreTickGrowing)->Apply(sizes);
 BENCHMARK(BM_CoreTickPrintInTheMiddle)->Apply(sizes);

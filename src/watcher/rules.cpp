@@ -5,63 +5,76 @@
 namespace orvanta {
 namespace {
 
-// A rule matches when the line holds before + name + after anywhere; the name
-// echo instead when its marker opens the line, whatever the name. The game
-// prints another player's chat as "<player>: <text>", and no kill line of its
-// has ": " in front of the killer, so a kill or kick found behind one is chat.
+// Where a rule's text must stand. Kills and kicks are printed with the killer
+// anywhere in the line; the name echo opens its line; the user's arrival and
+// requests are the user's own lines, so they open with the name.
+enum class Place { AroundKiller, OpensLine, AfterNameOpeningLine };
+
 struct RuleText {
   Rule rule;
-  std::string_view before;
-  std::string_view after;
-  bool markerOpensLine;
-  bool notInChat;
+  Place place;
+  std::string_view text;        // in front of the killer, the marker, or behind the name
+  std::string_view markerWord;  // kills and kicks: the word in front of their victim's end
 };
 
+// The game prints another player's chat as "<player>: <text>".
 constexpr std::string_view kChatSeparator = ": ";
+// What the console prints of a command typed into it: "]" and the command.
+constexpr std::string_view kTypedEcho = "]";
+
+constexpr RuleText kSaberKill{Rule::SaberKill, Place::AroundKiller, "by ", " was "};
+constexpr RuleText kKick{Rule::Kick, Place::AroundKiller, "from ", " received "};
 
 constexpr std::array<RuleText, 6> kRulesInOrder{{
-    {Rule::SaberKill, "by ", "", false, true},
-    {Rule::Kick, "from ", "", false, true},
-    {Rule::NameEcho, kEchoMarker, "", true, false},
-    {Rule::EnteringGame, "", " entered the game", false, false},
-    {Rule::TimeRequest, "", ": !time", false, false},
-    {Rule::TotalRequest, "", ": !kills", false, false},
+    kSaberKill,
+    kKick,
+    {Rule::NameEcho, Place::OpensLine, kEchoMarker, ""},
+    {Rule::EnteringGame, Place::AfterNameOpeningLine, " entered the game", ""},
+    {Rule::TimeRequest, Place::AfterNameOpeningLine, ": !time", ""},
+    {Rule::TotalRequest, Place::AfterNameOpeningLine, ": !kills", ""},
 }};
 
-// Where line first holds before + name + after, found without building that
-// text (the rule test runs on every line); npos when it doesn't.
-std::size_t findJoined(std::string_view line, std::string_view before, std::string_view name,
-                       std::string_view after) {
-  const std::size_t length = before.size() + name.size() + after.size();
-  // Search for one part and check the others around it.
-  const std::string_view anchor = !name.empty() ? name : !before.empty() ? before : after;
-  const std::size_t anchorOffset = !name.empty() ? before.size() : !before.empty() ? 0 : before.size() + name.size();
-  for (std::size_t found = line.find(anchor, anchorOffset); found != std::string_view::npos;
-       found = line.find(anchor, found + 1)) {
-    const std::size_t start = found - anchorOffset;
-    if (start + length > line.size()) return std::string_view::npos;
-    if (line.compare(start, before.size(), before) == 0 &&
-        line.compare(start + before.size(), name.size(), name) == 0 &&
-        line.compare(start + before.size() + name.size(), after.size(), after) == 0) {
-      return start;
-    }
+// Where line first holds before + name, found without building that text (the
+// rule test runs on every line); npos when it doesn't.
+std::size_t findJoined(std::string_view line, std::string_view before, std::string_view name) {
+  if (name.empty()) return line.find(before);
+  // The name is the rarer text: search for it and check what stands before it.
+  for (std::size_t found = line.find(name, before.size()); found != std::string_view::npos;
+       found = line.find(name, found + 1)) {
+    if (line.compare(found - before.size(), before.size(), before) == 0) return found - before.size();
   }
   return std::string_view::npos;
 }
 
+// No kill line of the game's has ": " in front of the killer, so a kill found
+// behind one is chat. Nor does one have ": " right behind the killer without the
+// rule's word in front: that is a player named "by <name>" speaking. The name
+// echo's value is the user's chosen name, however it reads.
+bool isKill(std::string_view line, const RuleText& rule, std::string_view name) {
+  if (line.starts_with(kEchoMarker)) return false;
+  const std::size_t found = findJoined(line, rule.text, name);
+  if (found == std::string_view::npos) return false;
+  const std::string_view front = line.substr(0, found);
+  if (front.find(kChatSeparator) != std::string_view::npos) return false;
+  const bool spoken = line.substr(found + rule.text.size() + name.size()).starts_with(kChatSeparator);
+  return !spoken || front.find(rule.markerWord) != std::string_view::npos;
+}
+
 bool matches(std::string_view line, const RuleText& rule, std::string_view name) {
-  if (rule.markerOpensLine) return line.starts_with(rule.before);
+  if (rule.place == Place::OpensLine) return line.starts_with(rule.text);
   // Without a name every player's kills and requests would look like the user's,
   // as they do while the user clears the box to type a new name.
   if (name.empty()) return false;
-  const std::size_t found = findJoined(line, rule.before, name, rule.after);
-  if (found == std::string_view::npos) return false;
-  return !rule.notInChat || line.substr(0, found).find(kChatSeparator) == std::string_view::npos;
+  if (rule.place == Place::AroundKiller) return isKill(line, rule, name);
+  return line.starts_with(name) && line.substr(name.size()).starts_with(rule.text);
 }
 
 }  // namespace
 
 Rule matchRule(std::string_view line, std::string_view name) {
+  // A command the user typed is news only for what it prints: "]echo Eve was
+  // sabered by <name>" is followed by the line it echoes, which counts.
+  if (line.starts_with(kTypedEcho)) return Rule::None;
   for (const RuleText& rule : kRulesInOrder) {
     if (matches(line, rule, name)) return rule.rule;
   }
@@ -70,12 +83,12 @@ Rule matchRule(std::string_view line, std::string_view name) {
 
 std::string victimText(std::string_view line, Rule rule, std::string_view name) {
   const bool kick = rule == Rule::Kick;
+  const RuleText& kill = kick ? kKick : kSaberKill;
   // The marker as a word of its own, the last in front of the killer: a victim's
   // own name may hold "was" or even " was ".
-  const std::size_t killer = findJoined(line, kick ? "from " : "by ", name, "");
-  const std::string_view word = kick ? " received " : " was ";
+  const std::size_t killer = findJoined(line, kill.text, name);
   if (killer != std::string_view::npos) {
-    const std::size_t marker = line.substr(0, killer).rfind(word);
+    const std::size_t marker = line.substr(0, killer).rfind(kill.markerWord);
     if (marker != std::string_view::npos) return std::string(line.substr(0, marker));
   }
   // Otherwise everything in front of the marker's first appearance less the one

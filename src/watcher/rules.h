@@ -15,9 +15,13 @@ inline constexpr std::string_view kEchoMarker = "\"name\" is:";
 inline constexpr std::string_view kValueStart = "is:\"";
 inline constexpr std::string_view kValueEnd = "\" default:";
 
-// The first rule, in order, whose text the line contains (letter case counts).
-// The name echo counts only when its marker opens the line; an empty name
-// matches none of the other rules; a kill or kick behind ": " is chat, no kill.
+// The first rule, in order, that the line matches (letter case counts). A kill
+// or kick holds "by " or "from " + name anywhere, but not behind ": " (chat),
+// nor with ": " right behind it unless " was " or " received " stands before
+// (a player named so, speaking), nor in a name echo. The name echo's marker, and
+// the name of the user's own arrival and requests, must open the line. A line
+// opening with "]", the console's echo of a typed command, matches no rule; an
+// empty name matches none but the name echo.
 Rule matchRule(std::string_view line, std::string_view name);
 
 // The victim of a saber kill or kick by name: the line up to the last " was " or

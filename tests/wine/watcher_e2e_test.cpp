@@ -240,28 +240,24 @@ TEST_P(DelayedReplyTest, AnswersNoSoonerThanASecondAfterTheLineAppeared) {
   const FILETIME earliestAnswer = localTimeIn(1000ms);
   const std::string echo = std::string("echo ") + GetParam().echoed;
   console.type(echo);
-  // The console's echo of the command names the request as well as what the command prints: two lines, each
-  // answered, the second reply a second after the first.
-  ASSERT_TRUE(console.waitForCommands(3)) << "no replies to the two lines";
+  // The console's echo of the command is no request; the line the command prints is.
+  ASSERT_TRUE(console.waitForCommands(2)) << "no reply to the line";
   const FILETIME latestAnswer = localTimeIn(0ms);
 
   const std::vector<ReceivedCommand> received = console.received();
-  ASSERT_EQ(received.size(), 3u);
+  ASSERT_EQ(received.size(), 2u);
   EXPECT_EQ(received[0].text, echo);
-  for (std::size_t i = 1; i < received.size(); ++i) {
-    ASSERT_TRUE(received[i - 1].ms && received[i].ms);
-    // A second after its line, and the program's spacing after the command before: the user's echo command,
-    // then the first reply.
-    EXPECT_GE(*received[i].ms, *received[i - 1].ms + kSpacingMs) << "answered too soon";
-    const std::string& reply = received[i].text;
-    if (GetParam().endsWithTime) {
-      ASSERT_EQ(reply.substr(0, GetParam().reply.size()), GetParam().reply);
-      const std::set<std::string> times = timesOfDayBetween(earliestAnswer, latestAnswer);
-      EXPECT_EQ(times.count(reply.substr(GetParam().reply.size())), 1u)
-          << "the time must be taken when the reply is sent, after the wait: " << reply;
-    } else {
-      EXPECT_EQ(reply, GetParam().reply);
-    }
+  ASSERT_TRUE(received[0].ms && received[1].ms);
+  // A second after its line, and the program's spacing after the user's echo command.
+  EXPECT_GE(*received[1].ms, *received[0].ms + kSpacingMs) << "answered too soon";
+  const std::string& reply = received[1].text;
+  if (GetParam().endsWithTime) {
+    ASSERT_EQ(reply.substr(0, GetParam().reply.size()), GetParam().reply);
+    const std::set<std::string> times = timesOfDayBetween(earliestAnswer, latestAnswer);
+    EXPECT_EQ(times.count(reply.substr(GetParam().reply.size())), 1u)
+        << "the time must be taken when the reply is sent, after the wait: " << reply;
+  } else {
+    EXPECT_EQ(reply, GetParam().reply);
   }
   // The echo command printed the line, and the log stays as printed.
   EXPECT_TRUE(logIsAsPrinted(console, {kWatchingLine, shownLines(GetParam().echoed).front()}));
@@ -275,6 +271,23 @@ INSTANTIATE_TEST_SUITE_P(
                       DelayedReply{"TotalRequest", "Exact Name^7: ^2!kills",
                                    "say ^1I have killed a total of ^541^1 people.", false}),
     ::testing::PrintToStringParamName());
+
+// What the user types shows in the log as "]" and the command, and only what the command prints is news: one
+// kill, not a second one of "]echo Bob". Another player's chat that quotes the user's lines asks for nothing.
+TEST_F(WatcherTest, ATypedCommandCountsForWhatItPrintsAndQuotedRequestsForNothing) {
+  StandinConsole& console = startConsole();
+  startProgram();
+  console.print("Kyle^7: ^2Exact Name: !kills\\nKyle^7: ^2Exact Name entered the game");
+  console.type("echo Bob^7 was sabered by Exact Name^7");
+  const std::string reply = "say ^3Bob^1,You are the ^51^1 person i have killed.";
+  ASSERT_TRUE(console.waitForCommands(2)) << "no reply to the kill";
+  EXPECT_EQ(console.commands().at(1), reply);
+  // Any further reply would follow within its spacing after this one, or a second after its line.
+  EXPECT_EQ(console.commandsBeyond(2, 3 * kSpacingMs).size(), 2u) << console.commands().back();
+  EXPECT_EQ(shown(labelId(1)), "1");
+  EXPECT_TRUE(waitUntil([&] { return storedText("program", "kills") == "1"; })) << storedText("program", "kills");
+  EXPECT_EQ(statisticsFile(), "[Bob]\r\nkills=2\r\n");
+}
 
 // Two kills in one print: the second reply waits its turn, and the game closes meanwhile. Nothing can be typed
 // for it, but both kills are counted all the same.

@@ -22,7 +22,7 @@ const char* ruleName(Rule rule) {
   return "?";
 }
 
-TEST(Rules, TheFirstRuleWhoseTextTheLineContainsMatches) {
+TEST(Rules, TheFirstRuleTheLineMatchesWins) {
   struct Case {
     std::string line;
     std::string name;
@@ -38,8 +38,15 @@ TEST(Rules, TheFirstRuleWhoseTextTheLineContainsMatches) {
       {"Bob: !kills", "Bob", Rule::TotalRequest},
       {"Bob: !kill", "Bob", Rule::None},
       {"Ann: !kills", "Bob", Rule::None},
-      {"Bobo Bob: !time", "Bob", Rule::TimeRequest},
-      {"Bob Bob: !kills", "Bob", Rule::TotalRequest},
+      {"Bob: !kills, please", "Bob", Rule::TotalRequest},
+      {"Bob entered the game at last", "Bob", Rule::EnteringGame},
+      // The user's arrival and requests are the user's own lines: the name opens them.
+      {"Bobo Bob: !time", "Bob", Rule::None},
+      {"Bob Bob: !kills", "Bob", Rule::None},
+      {"Kyle: Tavik Rhee: !kills", "Tavik Rhee", Rule::None},
+      {"Kyle: Tavik Rhee: !time", "Tavik Rhee", Rule::None},
+      {"Kyle: Tavik Rhee entered the game", "Tavik Rhee", Rule::None},
+      {" Bob entered the game", "Bob", Rule::None},
       {"x by Bo", "Bob", Rule::None},
       {"Bob", "Bobby", Rule::None},
       {"x by", "", Rule::None},
@@ -52,6 +59,22 @@ TEST(Rules, TheFirstRuleWhoseTextTheLineContainsMatches) {
       {"Kyle: Ann received a kick from Bob", "Bob", Rule::None},
       {"Bob: !kills by Bob", "Bob", Rule::TotalRequest},
       {"Ann was sabered by Bob: yes", "Bob", Rule::SaberKill},
+      // ": " right behind the killer without the rule's word in front is a player so named, speaking.
+      {"by Tavik Rhee: gg", "Tavik Rhee", Rule::None},
+      {"Gift from Tavik Rhee: hello", "Tavik Rhee", Rule::None},
+      {"Gift from Tavik Rhee: was it", "Tavik Rhee", Rule::None},
+      {"by Tavik Rhee: Tavik Rhee: !kills", "Tavik Rhee", Rule::None},
+      {"Bob was sabered by Tavik Rhee: !kills", "Tavik Rhee", Rule::SaberKill},
+      {"Ann received a kick from Tavik Rhee: ouch", "Tavik Rhee", Rule::Kick},
+      // The console's echo of a command the user typed: only what the command prints counts.
+      {"]echo Eve was sabered by Tavik Rhee", "Tavik Rhee", Rule::None},
+      {"]echo Ann received a kick from Tavik Rhee", "Tavik Rhee", Rule::None},
+      {"]say Tavik Rhee: !kills", "Tavik Rhee", Rule::None},
+      {"]say Tavik Rhee: !time", "Tavik Rhee", Rule::None},
+      {"]echo Tavik Rhee entered the game", "Tavik Rhee", Rule::None},
+      {"]echo \"name\" is:\"Bob\" default:\"x\"", "Tavik Rhee", Rule::None},
+      {"]", "", Rule::None},
+      {"Eve was sabered by Tavik Rhee]", "Tavik Rhee", Rule::SaberKill},
       // An empty name (the user clearing the box) makes nobody's events the user's.
       {"Ann was sabered by Cid", "", Rule::None},
       {"Ann received a kick from Cid", "", Rule::None},
@@ -63,8 +86,11 @@ TEST(Rules, TheFirstRuleWhoseTextTheLineContainsMatches) {
       // The name echo needs no name, but its marker must open the line.
       {"\"name\" is:\"Bob^7\" default:\"Padawan^7\"", "Zed", Rule::NameEcho},
       {"say \"name\" is:\"Bob^7\" default:\"x\"", "Zed", Rule::None},
-      {"Ann: \"name\" is:\"x\" default:\"y\" Zed: !time", "Zed", Rule::TimeRequest},
-      {"\"name\" is:\"x\" default:\"y\" by Zed", "Zed", Rule::SaberKill},
+      {"Ann: \"name\" is:\"x\" default:\"y\" Zed: !time", "Zed", Rule::None},
+      // The name echo is never a kill or kick, whatever the name it holds says.
+      {"\"name\" is:\"x\" default:\"y\" by Zed", "Zed", Rule::NameEcho},
+      {"\"name\" is:\"Hated by Tavik Rhee\" default:\"Padawan\"", "Tavik Rhee", Rule::NameEcho},
+      {"\"name\" is:\"Gift from Tavik Rhee\" default:\"Padawan\"", "Tavik Rhee", Rule::NameEcho},
       {"x;quit; was sabered by Name", "Name", Rule::SaberKill},
   };
   for (const Case& c : cases) {
