@@ -6,7 +6,7 @@
 
 namespace orvanta {
 
-void runStartup(Settings& settings, PollTimer& timer, ProcessHost& process) {
+void runStartup(Settings& settings, PollTimer& timer, ProcessHost& process, KillStats& stats, KeptCounts& kept) {
   const auto storeDefaultIfMissing = [&](Setting setting) { attempt([&] { settings.storeDefaultIfMissing(setting); }); };
   const auto load = [&](Setting setting) { attempt([&] { settings.load(setting); }); };
   storeDefaultIfMissing(Setting::KillTotal);
@@ -29,6 +29,8 @@ void runStartup(Settings& settings, PollTimer& timer, ProcessHost& process) {
   bool anotherCopy = false;
   attempt([&] { anotherCopy = process.anotherCopyRunning(); });
   if (anotherCopy) process.endNow();
+  // Only the copy that goes on running takes them, and before its first tick.
+  attempt([&] { stats.addKeptCounts(kept); });
 
   // By now the interval is one the timer takes (or still the initial one), so
   // this is the interval last set.

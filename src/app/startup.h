@@ -4,12 +4,15 @@
 #include "app/process_host.h"
 #include "vocabulary/poll_timer.h"
 #include "vocabulary/settings.h"
+#include "watcher/kept_counts.h"
+#include "watcher/kill_stats.h"
 
 namespace orvanta {
 
 // Fills in missing settings and loads them (which stores them back), launches
 // the game when there are arguments, ends the process when another copy runs,
-// then sets and enables the timer. A step that fails is skipped.
-void runStartup(Settings& settings, PollTimer& timer, ProcessHost& process);
+// adds the per-victim counts kept at the last close, then sets and enables the
+// timer. A step that fails is skipped.
+void runStartup(Settings& settings, PollTimer& timer, ProcessHost& process, KillStats& stats, KeptCounts& kept);
 
 }  // namespace orvanta

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <optional>
 
 #include "vocabulary/numbers.h"
@@ -56,29 +57,68 @@ std::string KillStats::countVictim(const std::string& victim) {
   const std::string section = victimSection(victim, brackets_);
   const std::optional<std::string> read = victims_.readIni(section, kVictimKillsKey);
   if (read) remember(section, *read);
-  const auto known = inFile_.find(section);
-  auto waiting = std::find_if(waiting_.begin(), waiting_.end(), [&](const auto& entry) { return entry.first == section; });
-  const std::size_t waitingKills = waiting == waiting_.end() ? 0 : waiting->second;
-  std::string previous = known == inFile_.end() ? std::string() : withKills(known->second, waitingKills);
-  if (waiting == waiting_.end()) {
-    if (waiting_.size() == kMostVictimsWaiting) return previous;
-    waiting = waiting_.emplace(waiting_.end(), section, 0);
+  std::size_t waitingKills = 0;
+  Waiting* thisRuns = nullptr;
+  for (Waiting& waiting : waiting_) {
+    if (waiting.count.section != section) continue;
+    waitingKills += waiting.count.kills;
+    if (!waiting.keptIn) thisRuns = &waiting;
   }
-  ++waiting->second;
+  const auto known = inFile_.find(section);
+  std::string previous = known == inFile_.end() ? std::string() : withKills(known->second, waitingKills);
+  if (!thisRuns) {
+    if (waiting_.size() == kMostVictimsWaiting) return previous;
+    thisRuns = &waiting_.emplace_back();
+    thisRuns->count.section = section;
+  }
+  ++thisRuns->count.kills;
   return previous;
 }
 
 void KillStats::writeCounts() {
+  // Up to the first kills the file can't take now: a later victim's would do no
+  // better, and this run's kills of a victim must never reach the file ahead of
+  // those kept for it, whose planned value they could reach.
   auto waiting = waiting_.begin();
-  for (; waiting != waiting_.end(); ++waiting) {
-    const std::optional<std::string> read = victims_.readIni(waiting->first, kVictimKillsKey);
-    if (!read) break;
-    const std::string value = withKills(*read, waiting->second);
-    const WriteOutcome written = victims_.writeIni(waiting->first, kVictimKillsKey, value);
-    if (written == WriteOutcome::Held) break;
-    if (written == WriteOutcome::Written) remember(waiting->first, value);
-  }
+  while (waiting != waiting_.end() && write(*waiting)) ++waiting;
   waiting_.erase(waiting_.begin(), waiting);
+}
+
+bool KillStats::write(Waiting& waiting) {
+  KeptCount& count = waiting.count;
+  const std::optional<std::string> read = victims_.readIni(count.section, kVictimKillsKey);
+  if (!read) return false;
+  // Written before a crash kept them from being forgotten.
+  if (waiting.keptIn && !count.planned.empty() && leadingNumber(*read) >= leadingNumber(count.planned)) {
+    waiting.keptIn->forget(waiting.keptAs);
+    return true;
+  }
+  const std::string value = withKills(*read, count.kills);
+  if (waiting.keptIn) {
+    // Unnoted, a write that a crash then kept from being forgotten would be added again.
+    if (!waiting.keptIn->notePlanned(waiting.keptAs, value)) return false;
+    count.planned = value;
+  }
+  const WriteOutcome written = victims_.writeIni(count.section, kVictimKillsKey, value);
+  if (written == WriteOutcome::Held || written == WriteOutcome::NotYet) return false;
+  if (written == WriteOutcome::Written) remember(count.section, value);
+  if (waiting.keptIn) waiting.keptIn->forget(waiting.keptAs);
+  return true;
+}
+
+void KillStats::addKeptCounts(KeptCounts& kept) {
+  std::vector<Waiting> earlier;
+  for (KeptCounts::Entry& entry : kept.read(kMostVictimsWaiting - waiting_.size())) {
+    earlier.push_back(Waiting{std::move(entry.count), &kept, entry.number});
+  }
+  waiting_.insert(waiting_.begin(), std::make_move_iterator(earlier.begin()), std::make_move_iterator(earlier.end()));
+  writeCounts();
+}
+
+void KillStats::keepWaitingCounts(KeptCounts& kept) const {
+  std::vector<KeptCount> counts;
+  for (const Waiting& waiting : waiting_) counts.push_back(waiting.count);
+  kept.keep(counts);
 }
 
 void KillStats::remember(const std::string& section, const std::string& value) {

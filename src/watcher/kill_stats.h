@@ -11,6 +11,7 @@
 
 #include "vocabulary/numbers.h"
 #include "vocabulary/settings.h"
+#include "watcher/kept_counts.h"
 #include "watcher/profile_file.h"
 
 namespace orvanta {
@@ -36,28 +37,44 @@ class KillStats {
   // is written by writeCounts, so that a reply need not wait for it.
   std::string countVictim(const std::string& victim);
   // Writes the kills counted since the last call into the file. While another
-  // program holds the file, they wait, as kills to add, for a later call; a file
-  // that refuses writes for good loses them.
+  // program holds the file, or its per-user copy can't be made yet, they wait, as
+  // kills to add, for a later call; a file that refuses writes for good loses them.
   void writeCounts();
   bool countsWaiting() const { return !waiting_.empty(); }
+  // The counts that kept holds from the program's last close join those waiting,
+  // ahead of them, and are written at once where the file takes them; kept forgets
+  // each one as it reaches the file.
+  void addKeptCounts(KeptCounts& kept);
+  // Keeps the counts still waiting in kept, for the next start to add.
+  void keepWaitingCounts(KeptCounts& kept) const;
   // Stores the kill total.
   void saveTotal();
 
-  // The victims whose kills can wait for the file at once; a kill of a further
-  // victim meanwhile is counted in the total only. As many victims' values are
-  // remembered for the replies made while the file can't be read.
+  // The victims whose kills can wait for the file at once, those kept from an
+  // earlier run included; a kill of a further victim meanwhile is counted in the
+  // total only. As many victims' values are remembered for the replies made while
+  // the file can't be read.
   static constexpr std::size_t kMostVictimsWaiting = 1000;
 
  private:
+  // Kills to add to a victim's value. Those kept from an earlier run wait apart from
+  // this run's: the file may hold them already, which only their planned value tells.
+  struct Waiting {
+    KeptCount count;
+    KeptCounts* keptIn = nullptr;  // where they are kept, when they come from an earlier run
+    std::size_t keptAs = 0;        // their entry there
+  };
+  // False when the file can't take the kills now, and they go on waiting.
+  bool write(Waiting& waiting);
   void remember(const std::string& section, const std::string& value);
 
   Settings& settings_;
   ProfileFile& victims_;
   NumberFormat numbers_;
   BracketReplacements brackets_;
-  // Kills to add, by section, in the order the victims were first counted, which
-  // is the order a new victim's section gets in the file.
-  std::vector<std::pair<std::string, std::size_t>> waiting_;
+  // In the order the victims were first counted, which is the order a new victim's
+  // section gets in the file.
+  std::vector<Waiting> waiting_;
   std::map<std::string, std::string> inFile_;  // the last value seen in the file, by section
 };
 

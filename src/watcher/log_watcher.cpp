@@ -25,6 +25,16 @@ void LogWatcher::tick() {
   attempt([&] { display_.show(now, cursor_.text(), cursor_.revision(), currentLine_); });
 }
 
+void LogWatcher::close(KeptCounts& kept, const std::function<void(std::uint64_t)>& pause) {
+  const std::uint64_t until = s_.clock.milliseconds() + kClosingCountsMs;
+  attempt([&] { s_.stats.writeCounts(); });
+  while (s_.stats.countsWaiting() && s_.clock.milliseconds() + kCountRetryMs <= until) {
+    pause(kCountRetryMs);
+    attempt([&] { s_.stats.writeCounts(); });
+  }
+  attempt([&] { s_.stats.keepWaitingCounts(kept); });
+}
+
 void LogWatcher::examine(const std::vector<LogLine>& lines, Seen seen) {
   if (lines.empty()) return;
   std::string name = s_.settings.text(Setting::PlayerName);

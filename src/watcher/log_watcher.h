@@ -4,6 +4,7 @@
 // statistics of the kills answered, and show the log.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "vocabulary/clock.h"
 #include "vocabulary/settings.h"
 #include "vocabulary/window_text.h"
+#include "watcher/kept_counts.h"
 #include "watcher/kill_stats.h"
 #include "watcher/log_cursor.h"
 #include "watcher/log_display.h"
@@ -28,6 +30,8 @@ inline constexpr std::uint64_t kReplyDelayMs = 1000;
 // How often kills that wait for a per-victim file held by another program are
 // tried again.
 inline constexpr std::uint64_t kCountRetryMs = 100;
+// How long closing goes on trying them at most, before it keeps them for the next start.
+inline constexpr std::uint64_t kClosingCountsMs = 2000;
 
 struct WatcherServices {
   ConsoleBridge& console;  // the log
@@ -46,6 +50,10 @@ class LogWatcher {
   explicit LogWatcher(WatcherServices services) : s_(services), display_(services.window) {}
 
   void tick();
+  // The program closes, and no tick follows: kills still waiting for the file get
+  // a last short while, and those it still can't take are kept in kept for the
+  // next start. pause(ms) waits that long.
+  void close(KeptCounts& kept, const std::function<void(std::uint64_t)>& pause);
 
  private:
   // Where and when a line was seen: its reply goes to that console.

@@ -12,6 +12,7 @@ enum class WriteOutcome {
   Written,
   Refused,  // the file or its folder can't be written (read-only, no rights)
   Held,     // another program holds the file open or locked for now; it may be written later
+  NotYet,   // not written now for a reason that may pass: the per-user copy could not be made this time
 };
 
 class ProfileFile {

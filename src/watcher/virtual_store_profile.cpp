@@ -36,14 +36,16 @@ WriteOutcome VirtualStoreProfile::writeIni(const std::string& section, const std
   if (perUserCopyExists()) return writePerUserCopy(section, key, value);
   // Held is no refusal of the folder: a copy made now would take every later count away from the file.
   const WriteOutcome inFolder = inProgramFolder_.file.writeIni(section, key, value);
-  if (inFolder != WriteOutcome::Refused) return inFolder;
-  return makePerUserCopy() ? writePerUserCopy(section, key, value) : WriteOutcome::Refused;
+  if (inFolder != WriteOutcome::Refused || perUser_.path.empty()) return inFolder;
+  // A folder that could not be made or a copy that failed this time (the file was held meanwhile, say) may
+  // well work the next time: that refuses nothing for good.
+  return makePerUserCopy() ? writePerUserCopy(section, key, value) : WriteOutcome::NotYet;
 }
 
 bool VirtualStoreProfile::perUserCopyExists() { return !perUser_.path.empty() && files_.exists(perUser_.path); }
 
 bool VirtualStoreProfile::makePerUserCopy() {
-  if (perUser_.path.empty() || !files_.createFoldersFor(perUser_.path)) return false;
+  if (!files_.createFoldersFor(perUser_.path)) return false;
   // A copy without the counts already in the program's folder would hide them for good.
   return !files_.exists(inProgramFolder_.path) || files_.copyFile(inProgramFolder_.path, perUser_.path);
 }

@@ -36,7 +36,8 @@ class VirtualStoreProfile : public ProfileFile {
   // To the per-user copy when there is one, otherwise to the program's folder. The
   // first write that the program's folder refuses makes the per-user copy, from the
   // file there when it exists, and writes to it; a file held by another program is
-  // no refusal. A read-only per-user copy is made writable.
+  // no refusal, nor is a copy that could not be made this time. A read-only per-user
+  // copy is made writable.
   WriteOutcome writeIni(const std::string& section, const std::string& key, const std::string& value) override;
 
  private:

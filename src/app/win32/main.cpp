@@ -20,6 +20,7 @@
 #include "vocabulary/settings.h"
 #include "vocabulary/win32/clock.h"
 #include "vocabulary/win32/settings_store.h"
+#include "watcher/kept_counts.h"
 #include "watcher/kill_stats.h"
 #include "watcher/log_watcher.h"
 #include "watcher/win32/number_format.h"
@@ -53,14 +54,15 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
   Settings settings(store, mainWindow, pollTimer);
   Win32VictimFile victims(fileIn(programFolder(), kVictimFileName));
   KillStats stats(settings, victims.profile(), userNumberFormat(), ansiBracketReplacements());
+  KeptCounts keptCounts(store);
   Win32TimeOfDay timeOfDay;
   LogWatcher watcher(WatcherServices{console, typed, pacer, outbox, settings, mainWindow, stats, clock, timeOfDay});
   OptionsWindow optionsWindow(instance, settings);
-  mainWindow.setHandlers(mainWindowHandlers(mainWindow, settings, watcher, outbox, clock, optionsWindow));
+  mainWindow.setHandlers(mainWindowHandlers(mainWindow, settings, watcher, outbox, clock, optionsWindow, keptCounts));
 
   // The main window's Load: may end the process before the window is ever shown. The loop
   // only starts afterwards, so no tick of the poll timer runs before the sequence is done.
-  runStartup(settings, pollTimer, process);
+  runStartup(settings, pollTimer, process, stats, keptCounts);
 
   mainWindow.show(showCommand);
   return runMessageLoop();

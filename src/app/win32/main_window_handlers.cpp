@@ -1,5 +1,9 @@
 #include "app/win32/main_window_handlers.h"
 
+#include <windows.h>
+
+#include <cstdint>
+
 #include "ui/command_panel.h"
 #include "ui/developer_buttons.h"
 #include "ui/main_window_form.h"
@@ -7,7 +11,7 @@
 namespace orvanta {
 
 MainWindowHandlers mainWindowHandlers(MainWindow& mainWindow, Settings& settings, LogWatcher& watcher,
-                                      Outbox& outbox, Clock& clock, OptionsWindow& optionsWindow) {
+                                      Outbox& outbox, Clock& clock, OptionsWindow& optionsWindow, KeptCounts& kept) {
   return {
       .edited = [&mainWindow, &settings](Field box) { settings.edited(box, mainWindow.text(box)); },
       .tick = [&watcher] { watcher.tick(); },
@@ -31,6 +35,10 @@ MainWindowHandlers mainWindowHandlers(MainWindow& mainWindow, Settings& settings
                 typeButtonLine(*button, mainWindow, outbox, clock.milliseconds());
                 break;
             }
+          },
+      .closing =
+          [&watcher, &kept] {
+            watcher.close(kept, [](std::uint64_t milliseconds) { Sleep(static_cast<DWORD>(milliseconds)); });
           },
   };
 }

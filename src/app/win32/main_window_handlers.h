@@ -6,13 +6,15 @@
 #include "ui/win32/options_window.h"
 #include "vocabulary/clock.h"
 #include "vocabulary/settings.h"
+#include "watcher/kept_counts.h"
 #include "watcher/log_watcher.h"
 
 namespace orvanta {
 
 // An edit of a box goes to the value it shows, a tick to the log watcher, and a
-// click does what the main window's button table says.
+// click does what the main window's button table says. Closing lets the log
+// watcher keep in kept what it could not write.
 MainWindowHandlers mainWindowHandlers(MainWindow& mainWindow, Settings& settings, LogWatcher& watcher,
-                                      Outbox& outbox, Clock& clock, OptionsWindow& optionsWindow);
+                                      Outbox& outbox, Clock& clock, OptionsWindow& optionsWindow, KeptCounts& kept);
 
 }  // namespace orvanta

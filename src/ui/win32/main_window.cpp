@@ -3,6 +3,14 @@
 #include "ui/win32/control_text.h"
 
 namespace orvanta {
+namespace {
+
+BOOL CALLBACK hideWindow(HWND window, LPARAM) {
+  ShowWindow(window, SW_HIDE);
+  return TRUE;
+}
+
+}  // namespace
 
 MainWindow::MainWindow(HINSTANCE instance) : FormWindow(instance, mainWindowForm()) {}
 
@@ -57,12 +65,20 @@ bool MainWindow::onMessage(UINT message, WPARAM wParam, LPARAM, LRESULT& result)
       return true;
     case WM_CLOSE:
     case WM_DESTROY:
-      // Closing the main window ends the program at once, the Options dialog with
-      // it; everything was stored as it changed, so nothing is saved here.
-      ExitProcess(0);
+      close();
     default:
       return false;
   }
+}
+
+void MainWindow::close() {
+  // Closing the main window ends the program, the Options dialog with it. Both leave
+  // the screen at once and no handler runs any more but the closing one, which may
+  // still take a moment over what could not be stored as it changed.
+  KillTimer(hwnd(), kPollTimerId);
+  EnumThreadWindows(GetCurrentThreadId(), hideWindow, 0);
+  if (handlers_.closing) handlers_.closing();
+  ExitProcess(0);
 }
 
 void MainWindow::onCommand(int id, int code, HWND) {

@@ -23,6 +23,9 @@ struct MainWindowHandlers {
   std::function<void(Field)> edited;  // the user changed the text of a box
   std::function<void()> tick;         // the poll timer expired
   std::function<void(int)> clicked;   // a button was clicked (its control ID)
+  // The window is being closed: the program's windows are off the screen and no tick
+  // follows; the process ends once this returns.
+  std::function<void()> closing;
 };
 
 class MainWindow : public FormWindow, public WindowText, public PollTimer {
@@ -49,6 +52,7 @@ class MainWindow : public FormWindow, public WindowText, public PollTimer {
   bool onMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 
  private:
+  [[noreturn]] void close();
 
   MainWindowHandlers handlers_;
   unsigned interval_ = 1;

@@ -16,6 +16,7 @@ namespace {
 
 using testing::FakeTimer;
 using testing::FakeWindow;
+using testing::InMemoryProfile;
 using testing::InMemoryStore;
 
 const char* const kSaberDefault = "^3%n^1,You are the ^5%s^1 person i have killed.";
@@ -68,13 +69,16 @@ struct FreshStart {
   FreshStart(const FreshStart&) = delete;
   FreshStart& operator=(const FreshStart&) = delete;
 
-  void run() { runStartup(settings, timer, process); }
+  void run() { runStartup(settings, timer, process, stats, kept); }
 
   InMemoryStore store;
   FakeWindow window;
   FakeTimer timer;
   FakeProcess process;
   Settings settings{store, window, timer};
+  InMemoryProfile profile;
+  KillStats stats{settings, profile, NumberFormat{}, BracketReplacements{}};
+  KeptCounts kept{store};
 };
 
 class StartupTest : public ::testing::Test, protected FreshStart {};
@@ -203,7 +207,7 @@ TEST_F(StartupTest, StepThatThrowsIsSkipped) {
   Settings brokenSettings(brokenStore, window, brokenTimer);
   process.arguments = "+connect x";
 
-  runStartup(brokenSettings, brokenTimer, process);
+  runStartup(brokenSettings, brokenTimer, process, stats, kept);
 
   EXPECT_FALSE(brokenStore.has("program", "name"));  // its check threw, so nothing was written
   EXPECT_EQ(window.text(Field::PlayerName), "Player");
@@ -226,7 +230,7 @@ TEST_F(StartupTest, GameIsLaunchedOnlyWithArgumentsAndExactlyThose) {
   for (const auto& c : cases) {
     FakeProcess caseProcess;
     caseProcess.arguments = c.arguments;
-    runStartup(settings, timer, caseProcess);
+    runStartup(settings, timer, caseProcess, stats, kept);
     EXPECT_EQ(caseProcess.events, c.events) << '"' << c.arguments << '"';
   }
 }
@@ -254,7 +258,7 @@ TEST_F(StartupTest, AnotherCopyEndsAfterLaunchingAndBeforeTheTimerStarts) {
     caseProcess.arguments = c.arguments;
     caseProcess.anotherCopy = true;
 
-    EXPECT_THROW(runStartup(caseSettings, caseTimer, caseProcess), EndedNow);
+    EXPECT_THROW(runStartup(caseSettings, caseTimer, caseProcess, stats, kept), EndedNow);
     EXPECT_EQ(caseProcess.events, c.events);
     EXPECT_FALSE(caseTimer.enabled);
     EXPECT_EQ(caseTimer.intervals.size(), 1u);  // only the refresh rule's, while loading

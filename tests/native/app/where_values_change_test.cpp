@@ -100,7 +100,7 @@ class Program {
   Program& operator=(const Program&) = delete;
 
   void startUp() {
-    runStartup(settings, timer, process);
+    runStartup(settings, timer, process, stats, kept);
     watcher.tick();
   }
   // The user edits the name or the refresh box of the main window.
@@ -141,6 +141,7 @@ class Program {
   FakeTimeOfDay time;
   Settings settings{store, window, timer};
   KillStats stats{settings, profile, NumberFormat{}, BracketReplacements{}};
+  KeptCounts kept{store};
   LogWatcher watcher{WatcherServices{side.bridge, side.typed, side.pacer, side.outbox,
                                      settings, window, stats, clock, time}};
   OptionsBoxesOf options{settings};

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/fakes.h"
@@ -102,6 +104,33 @@ TEST_F(KillStatsTest, KillsWaitWhileTheFileIsHeldAndAreAddedToWhatItHoldsAfterwa
   EXPECT_EQ(value("Bob"), "7");
   EXPECT_EQ(value("Cid"), "4");  // not begun again at 1
   EXPECT_EQ(value("Ann"), "2");
+}
+
+// Another program takes the file between the read of a victim's value and its write: that victim's kills and
+// every later victim's go on waiting, and reach the file once each when it is free again; the earlier ones are in.
+TEST_F(KillStatsTest, TheFileTakenBetweenAReadAndItsWriteKeepsTheRestWaiting) {
+  class TakenAtOneWrite : public InMemoryProfile {
+   public:
+    WriteOutcome writeIni(const std::string& section, const std::string& key, const std::string& value) override {
+      if (section != takenAt) return InMemoryProfile::writeIni(section, key, value);
+      takenAt.clear();
+      return WriteOutcome::Held;
+    }
+    std::string takenAt;
+  } file;
+  KillStats counting(settings, file, NumberFormat{}, BracketReplacements{});
+  file.values[{"Ann", "kills"}] = "5";
+  for (const char* victim : {"Bob", "Ann", "Cid", "Ann"}) counting.countVictim(victim);
+  file.takenAt = "Ann";
+
+  counting.writeCounts();
+  EXPECT_TRUE(counting.countsWaiting());
+  EXPECT_EQ(file.values, (std::map<std::pair<std::string, std::string>, std::string>{{{"Bob", "kills"}, "2"},
+                                                                                     {{"Ann", "kills"}, "5"}}));
+  counting.writeCounts();
+  EXPECT_FALSE(counting.countsWaiting());
+  EXPECT_EQ(file.values, (std::map<std::pair<std::string, std::string>, std::string>{
+                             {{"Bob", "kills"}, "2"}, {{"Ann", "kills"}, "7"}, {{"Cid", "kills"}, "2"}}));
 }
 
 TEST_F(KillStatsTest, AtMostSoManyVictimsWaitForTheFile) {

@@ -144,8 +144,9 @@ TEST_F(VirtualStoreProfileTest, AnEarlierPerUserCopyIsReadAndWrittenInsteadOfThe
   EXPECT_EQ(inFolder.values, folderBefore);
 }
 
-// Without the folder's counts a per-user copy would hide them for good; the write fails as it did before.
-TEST_F(VirtualStoreProfileTest, APerUserCopyThatCantBeMadeLeavesEverythingAsItWas) {
+// Without the folder's counts a per-user copy would hide them for good, so none is made then; but a folder that
+// could not be made or a copy that failed this time may work the next: the counts wait for it, as for a held file.
+TEST_F(VirtualStoreProfileTest, APerUserCopyThatCantBeMadeYetKeepsTheCountsWaitingUntilItIs) {
   const Values before{{{"Bob", "kills"}, "3"}};
   for (const bool foldersFail : {true, false}) {
     SCOPED_TRACE(foldersFail ? "folders can't be made" : "the file can't be copied");
@@ -158,10 +159,22 @@ TEST_F(VirtualStoreProfileTest, APerUserCopyThatCantBeMadeLeavesEverythingAsItWa
     caseFiles.foldersFail = foldersFail;
     caseFiles.copyFails = !foldersFail;
     VirtualStoreProfile caseProfile({folderFile, kInFolder}, {copy, kPerUser}, caseFiles);
+    KillStats caseStats(settings, caseProfile, NumberFormat{}, BracketReplacements{});
 
-    EXPECT_EQ(caseProfile.writeIni("Bob", "kills", "4"), WriteOutcome::Refused);
-    EXPECT_EQ(caseProfile.readIni("Bob", "kills"), "3");
+    EXPECT_EQ(caseProfile.writeIni("Bob", "kills", "4"), WriteOutcome::NotYet);
+    EXPECT_EQ(caseStats.countVictim("Bob"), "3");
+    EXPECT_EQ(caseStats.countVictim("Ann"), "1");
+    caseStats.writeCounts();
+    EXPECT_TRUE(caseStats.countsWaiting());
+    EXPECT_EQ(caseStats.countVictim("Bob"), "4");
+    caseStats.writeCounts();
     EXPECT_FALSE(copy.exists);
+    EXPECT_EQ(folderFile.values, before);
+
+    caseFiles.foldersFail = caseFiles.copyFails = false;
+    caseStats.writeCounts();
+    EXPECT_FALSE(caseStats.countsWaiting());
+    EXPECT_EQ(copy.values, (Values{{{"Bob", "kills"}, "5"}, {{"Ann", "kills"}, "2"}}));
     EXPECT_EQ(folderFile.values, before);
   }
 }
