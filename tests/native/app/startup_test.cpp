@@ -265,5 +265,28 @@ TEST_F(StartupTest, AnotherCopyEndsAfterLaunchingAndBeforeTheTimerStarts) {
   }
 }
 
+// The per-victim counts kept at the last close go to the file during start-up, before the first tick; a second
+// copy, which ends at once, leaves them to the copy that runs.
+TEST_F(StartupTest, KeptCountsAreAddedOnlyByTheCopyThatGoesOnRunning) {
+  for (const bool anotherCopy : {true, false}) {
+    SCOPED_TRACE(anotherCopy ? "a second copy" : "the only copy");
+    FreshStart start;
+    start.profile.values[{"Bob", "kills"}] = "3";
+    KeptCounts(start.store).keep({{"Bob", 2, ""}});
+    const auto keptBefore = start.store.values;
+    start.process.anotherCopy = anotherCopy;
+
+    if (anotherCopy) {
+      EXPECT_THROW(start.run(), EndedNow);
+      EXPECT_EQ(start.profile.values.at({"Bob", "kills"}), "3");
+      for (const auto& [key, text] : keptBefore) EXPECT_EQ(start.store.values.at(key), text) << key.second;
+    } else {
+      start.run();
+      EXPECT_EQ(start.profile.values.at({"Bob", "kills"}), "5");
+      EXPECT_FALSE(start.stats.countsWaiting());
+    }
+  }
+}
+
 }  // namespace
 }  // namespace orvanta

@@ -579,5 +579,41 @@ TEST_F(LogWatcherTest, KillsMadeWhileTheFileIsHeldAreWrittenOnceItIsFree) {
   EXPECT_EQ(console.transcript, (Strings{"say Ann 4", "say Ann 5", "say Cid ", "say Ann 6"}));
 }
 
+// Closing while the file is held gives it a last short while, no tick meanwhile: a file let go within it gets
+// the kills, one held throughout has them kept in the store for the next start.
+TEST_F(LogWatcherTest, ClosingTriesAHeldFileForAShortWhileThenKeepsTheKills) {
+  const struct {
+    const char* name;
+    std::optional<std::uint64_t> letGoAfterMs;
+    std::string inFile;
+    std::string kept;  // the store's count of kept entries
+  } cases[] = {
+      {"let go meanwhile", 500, "6", ""},
+      {"held throughout", std::nullopt, "4", "1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    store.values.clear();
+    profile.values[{"Ann", "kills"}] = "4";
+    profile.held = true;
+    console.print("Ann was sabered by Bob\r\nAnn was sabered by Bob\r\n");
+    runFor(10);
+    const std::size_t replies = console.transcript.size();
+    KeptCounts kept(store);
+    std::uint64_t paused = 0;
+    watcher.close(kept, [&](std::uint64_t ms) {
+      paused += ms;
+      clock.now += ms;
+      if (c.letGoAfterMs && paused >= *c.letGoAfterMs) profile.held = false;
+    });
+    EXPECT_EQ(victimCount("Ann"), c.inFile);
+    EXPECT_EQ(store.value("waiting", "count"), c.kept);
+    EXPECT_LE(paused, kClosingCountsMs);
+    EXPECT_EQ(console.transcript.size(), replies) << "a tick ran";
+    profile.held = false;
+    runFor(kCommandSpacingMs);
+  }
+}
+
 }  // namespace
 }  // namespace orvanta
