@@ -18,6 +18,7 @@
 #include "ui/win32/message_loop.h"
 #include "ui/win32/options_window.h"
 #include "vocabulary/win32/clock.h"
+#include "watcher/kept_counts.h"
 #include "watcher/kill_stats.h"
 #include "watcher/log_watcher.h"
 #include "watcher/win32/time_of_day.h"
@@ -43,7 +44,7 @@ class MainWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(window.create());
-    window.setHandlers(mainWindowHandlers(window, settings, watcher, side.outbox, clock, options));
+    window.setHandlers(mainWindowHandlers(window, settings, watcher, side.outbox, clock, options, kept));
   }
 
   HWND control(int id) const { return GetDlgItem(window.hwnd(), id); }
@@ -75,6 +76,7 @@ class MainWindowTest : public ::testing::Test {
   MainWindow window{GetModuleHandleA(nullptr)};
   Settings settings{store, window, window};
   KillStats stats{settings, victims, NumberFormat{}, BracketReplacements{}};
+  KeptCounts kept{store};
   Win32TimeOfDay timeOfDay;
   LogWatcher watcher{WatcherServices{side.bridge, side.typed, side.pacer, side.outbox,
                                      settings, window, stats, clock, timeOfDay}};
