@@ -21,8 +21,6 @@ struct KeptCount {
   // the write: a value in the file at or above it says the write happened. "" when no
   // write of them was under way.
   std::string planned;
-
-  bool operator==(const KeptCount&) const = default;
 };
 
 class KeptCounts {

@@ -1,6 +1,5 @@
 #include "watcher/kill_stats.h"
 
-#include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <optional>
