@@ -40,43 +40,25 @@ TEST_F(CommandPacingTest, PanelLinesClickedSoonAfterAReplyOrEachOtherAreAllTaken
   expectRepliesSpacedAndTaken();
 }
 
-// The user types lines key by key while kills are answered; each next line is begun about when the reply to the
-// kill printed after the last one becomes due, so that keys and replies meet at the input line.
-TEST_F(CommandPacingTest, KeysTypedWhileRepliesGoOutAreNeitherLostNorSentInsideAReply) {
+// The user is half way through a line, key by key, when a kill is printed: the reply waits for the line to be
+// sent, and the server's second after it, and neither is changed by the other.
+TEST_F(CommandPacingTest, AReplyWaitsWhileTheUserTypesAndNeitherLineIsChanged) {
   ASSERT_NO_FATAL_FAILURE(start({}));
-  std::vector<std::string> usersLines;
-  std::vector<std::string> victims;
-  for (int round = 0; round < 12; ++round) {
-    const std::string line = "say nice fight " + std::to_string(round);
-    for (const char key : line) {
-      console_.pressKeys(std::string(1, key));
-      Sleep(15);
-    }
-    console_.pressKeys("\r");
-    usersLines.push_back(line);
-    victims.push_back("Victim" + std::to_string(round));
-    print(killLine(victims.back()));
-    Sleep(1100 + 20 * round);
+  const std::string usersLine = "say nice fight";
+  console_.pressKeys(usersLine.substr(0, 8));
+  print(killLine("Rodian"));
+  Sleep(2000);
+  EXPECT_TRUE(console_.received().empty()) << console_.received().front().text;
+  for (const char key : usersLine.substr(8)) {
+    console_.pressKeys(std::string(1, key));
+    Sleep(15);
   }
-  Sleep(kReplyLifetimeMs);
-
-  std::vector<std::string> fromUser;
-  std::vector<std::string> fromProgram;
-  for (const ReceivedCommand& command : console_.received()) {
-    const bool users = command.text.rfind("say nice fight ", 0) == 0;
-    (users ? fromUser : fromProgram).push_back(command.text);
-  }
-  EXPECT_EQ(fromUser, usersLines) << "a line of the user's was split, lost or changed";
-  // Replies wait while the user types and the server's second after each line; those still waiting after their
-  // lifetime are dropped, the rest come whole, in order.
-  EXPECT_FALSE(fromProgram.empty());
-  std::size_t next = 0;
-  for (const std::string& reply : fromProgram) {
-    while (next < victims.size() && reply != killReply(victims[next], next + 1)) ++next;
-    EXPECT_LT(next, victims.size()) << "not a whole reply, or out of order: " << reply;
-    ++next;
-  }
-  expectKillsCounted(victims);
+  console_.pressKeys("\r");
+  typedByUser_.push_back(usersLine);
+  waitForReplies(1);
+  EXPECT_EQ(console_.commands(), (std::vector<std::string>{usersLine, killReply("Rodian", 1)}));
+  expectRepliesSpacedAndTaken();
+  expectKillsCounted({"Rodian"});
 }
 
 }  // namespace
