@@ -41,18 +41,18 @@ std::optional<LogText> ConsoleBridge::readLog() {
   const ConsoleHandles console = locateConsole();
   LogText read{console.frame, console.log, {}};
   if (read.window == 0) return read;
-  const std::optional<long> length = windows_.getTextLength(read.window);
-  if (!length) return std::nullopt;
-  typed_.consoleAnswered();
-  // Only one text message is one snapshot: the game may print after the length
-  // query, anywhere in its log, so the text is taken as it comes, with room to
-  // spare, and asked for again with more room when it filled the room given.
-  const std::size_t known = static_cast<std::size_t>(std::max(*length, 0L));
-  std::size_t room = known + std::max(kReadRoom, known / 8);
+  // Only one text message is one snapshot: the game may print anywhere in its
+  // log between any two messages. So the text is all that is asked for, in a
+  // room sized by the last read with space to spare for what was printed since,
+  // and asked for again with more room when it filled the room given. A length
+  // query first would only cost a second message on every tick.
+  std::size_t room = lastLength_ + std::max(kReadRoom, lastLength_ / 8);
   for (;;) {
     std::optional<std::string> copied = windows_.getText(read.window, room + 1);
     if (!copied) return std::nullopt;
+    typed_.consoleAnswered();
     if (copied->size() < room) {
+      lastLength_ = copied->size();
       read.text = std::move(*copied);
       return read;
     }

@@ -22,8 +22,8 @@ struct ConsoleHandles {
   WindowHandle log = 0;
 };
 
-// A read asks for more than the log's length, which the game may pass by
-// printing between the length and the text: an eighth more, and at least this.
+// A read asks for more than the log's length at the last read, which the game
+// may have passed by printing since: an eighth more, and at least this.
 inline constexpr std::size_t kReadRoom = 512;
 
 // The log as one read found it.
@@ -67,6 +67,7 @@ class ConsoleBridge {
  private:
   WindowMessaging& windows_;
   TypedLines& typed_;
+  std::size_t lastLength_ = 0;  // the log's length at the last read
 };
 
 }  // namespace orvanta
