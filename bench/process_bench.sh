@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Whole-process benchmark under Wine: two orvanta.exe builds, the one before a change (--baseline) and the one
 # after it (--orvanta, the candidate), measured in one run, interleaved, next to the floor program
-# (bench-floor.exe: on the same 10 ms timer, only the two reading messages of a tick). Every figure of the
-# candidate stands beside the same figure of the baseline from the same minutes of the same machine.
+# (bench-floor.exe: on the same 10 ms timer, only a read of the log, its length and then its text). Every figure
+# of the candidate stands beside the same figure of the baseline from the same minutes of the same machine.
 #
 #   CPU        utime + stime over --seconds after a warm-up, as a share of one core, of the program's own Linux
 #              process, and of the wineserver over the same seconds. Rounds (--pairs of them): in each, for each

@@ -1,7 +1,7 @@
 // The floor of the whole-process benchmark: a program that does nothing on its
-// 10 ms timer but the two reading messages of a watcher tick, sent to the console
-// log found as the bridge finds it. Whatever the real program costs above this
-// is its own.
+// 10 ms timer but read the console log, found as the bridge finds it, with two
+// messages sent directly: its length, then its text. Whatever the real program
+// costs above this is its own.
 //
 // bench-floor [--seconds <n>] [--worker | --answer <line> <reply>]
 //   --seconds <n>   stop after n seconds (default: run until ended) and print the
