@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Whole-process benchmark under Wine: two orvanta.exe builds, the one before a change (--baseline) and the one
 # after it (--orvanta, the candidate), measured in one run, interleaved, next to the floor program
-# (bench-floor.exe: on the same 10 ms timer, only the two reading messages of a tick). Every figure of the
-# candidate stands beside the same figure of the baseline from the same minutes of the same machine.
+# (bench-floor.exe: on the same 10 ms timer, only a read of the log, its length and then its text). Every figure
+# of the candidate stands beside the same figure of the baseline from the same minutes of the same machine.
 #
 #   CPU        utime + stime over --seconds after a warm-up, as a share of one core, of the program's own Linux
 #              process, and of the wineserver over the same seconds. Rounds (--pairs of them): in each, for each
@@ -22,7 +22,9 @@
 #              "kills" and the sum over skarvel.dll's victims, each stored as kills + 1), replies typed ("say"
 #              commands in the transcript, the user's own left out) and replies the server accepted; the user's
 #              chat lines typed and accepted; kill to reply for each print (its first kill), as in the kill runs.
-#              A kill print every 2.5 s with one kill and nothing typed by the user is the isolated kill.
+#              A kill print every 2.5 s with one kill and nothing typed by the user is the isolated kill; the
+#              floor runs its two patterns too (bench-floor --answer: a line typed for each kill line it reads),
+#              so that its kill to reply stands beside the builds'.
 #   Huge line  a console that keeps any length prints one line of 1 MB without a line end, in prints of 64 KB,
 #              then a kill line; per build: whether and when the kill was answered (given up 60 s after the kill
 #              line), and the longest time the program's window left a WM_NULL probe unanswered meanwhile.
@@ -75,10 +77,10 @@ done
 [ -n "$baseline_exe" ] || { echo "$usage" >&2; exit 2; }
 
 # Per round: chat (floor, and each build shown and minimised), quiet, no console, kills: 14 runs. Each run
-# also spends the warm-up and about a second starting and stopping. Counting: ten runs, each with a few s for the
+# also spends the warm-up and about a second starting and stopping. Counting: twelve runs, each with a few s for the
 # last replies; the huge line: two, at most the give-up each.
 cpu_runs=$((rounds * 14))
-estimate=$(( cpu_runs * (seconds + warmup + 1) + 10 * (count_seconds + warmup + 9) + 2 * (warmup + huge_give_up + 8) + 10 ))
+estimate=$(( cpu_runs * (seconds + warmup + 1) + 12 * (count_seconds + warmup + 9) + 2 * (warmup + huge_give_up + 8) + 10 ))
 echo "process_bench: $rounds rounds of $seconds s per program and condition ($cpu_runs runs), $count_seconds s per" \
   "counting pattern and build; about $(( (estimate + 59) / 60 )) minutes, less when the huge line is answered early"
 
@@ -208,6 +210,8 @@ user_name="Exact Name"
 kill_line="Gorrin Vale^7 was sabered by $user_name^7"
 # What the user says in the pattern of a kill right after the user's own chat.
 user_say="say gg, nice round"
+# What the floor types for each kill line it finds.
+floor_reply="floor reply"
 
 # The program starts afresh each time it counts: no stored total, no per-victim file.
 forget_kills() {
@@ -276,7 +280,12 @@ count_pattern() {
     --transcript "$(windows_path "$typed")" --accepted "$(windows_path "$accepted")"
   local console=$started
   wine_run "$run/bench-driver.exe" wait >/dev/null
-  start_program "$role/orvanta.exe"
+  if [ "$role" = floor ]; then
+    # The floor's least answering mode: the kill line as the console shows it, without its colour codes.
+    start_program bench-floor.exe --answer "$(printf '%s' "$kill_line" | sed 's/\^.//g')" "say $floor_reply"
+  else
+    start_program "$role/orvanta.exe"
+  fi
   local pid=$started
   nap "$warmup"
   wine_run "$run/bench-driver.exe" print --count "$prints" --gap-ms "$gap_ms" --spread-ms 10 "${user[@]}" \
@@ -286,11 +295,12 @@ count_pattern() {
   nap 5
   stop_program "$pid"
   stop_program "$console"
-  # No kill counted: no value, no file.
+  # No kill counted: no value, no file. The floor keeps no count.
   local total="" victims=0
-  total=$(wine_run reg query 'HKCU\Software\Skarvel\program' /v kills 2>/dev/null |
+  [ "$role" != floor ] || { total=- victims=-; }
+  [ "$role" = floor ] || total=$(wine_run reg query 'HKCU\Software\Skarvel\program' /v kills 2>/dev/null |
     tr -d '\r' | awk '$1 == "kills" { print $3 }') || true
-  [ ! -f "$run/$role/skarvel.dll" ] ||
+  [ "$role" = floor ] || [ ! -f "$run/$role/skarvel.dll" ] ||
     victims=$(tr -d '\r' <"$run/$role/skarvel.dll" | awk -F= '$1 == "kills" { s += $2 - 1 } END { print s + 0 }')
   echo "count $name $role printed $((prints * kills_per_print)) registry ${total:-0} skarvel $victims" \
     "typed $(says "$typed" program "$user_command") accepted $(says "$accepted" program "$user_command")" \
@@ -352,8 +362,10 @@ echo "process_bench: kill counting; $(elapsed)"
 two_kills="$kill_line\\n^1Mira ^7Sol^7 was sabered by $user_name^7"
 count_pattern alone baseline 2500 "$kill_line" 1
 count_pattern alone candidate 2500 "$kill_line" 1
+count_pattern alone floor 2500 "$kill_line" 1
 count_pattern kill-then-line candidate 2500 "$kill_line\\n^1Mira ^7Sol^7: ^2nice one" 1
 count_pattern kill-then-line baseline 2500 "$kill_line\\n^1Mira ^7Sol^7: ^2nice one" 1
+count_pattern kill-then-line floor 2500 "$kill_line\\n^1Mira ^7Sol^7: ^2nice one" 1
 count_pattern two-kills baseline 2500 "$two_kills" 2
 count_pattern two-kills candidate 2500 "$two_kills" 2
 count_pattern every-1.1s candidate 1100 "$kill_line" 1
@@ -469,9 +481,10 @@ results=$work/results.txt
         printf "  %-15s %-9s %7s %8s %7s %6s %8s %12s   %s\n", f[2], f[3], f[5], f[7], f[9], f[11], f[13], user,
           delay_figures(f[2] " " f[3], 0)
       }
-      print "\nisolated kill to reply: a kill print every 2.5 s, nothing typed by the user (patterns alone and kill-then-line)"
-      for (i = 1; i <= 2; i++) {
-        role = (i == 1) ? "baseline" : "candidate"
+      print "\nisolated kill to reply: a kill print every 2.5 s, nothing typed by the user (patterns alone and kill-then-line);"
+      print "the floor answers each kill line it reads with one typed line, and keeps no count"
+      for (i = 1; i <= 3; i++) {
+        role = (i == 1) ? "baseline" : (i == 2) ? "candidate" : "floor"
         printf "  %-9s %s\n", role, delay_figures("isolated " role, 1)
       }
       printf "\nhuge line: 1 MB without a line end, then a kill (given up %d s after the kill); WM_NULL probes of the window\n", give_up

@@ -67,15 +67,15 @@ std::optional<LogText> ConsoleBridge::readLog() {
   const ConsoleHandles console = locateConsole();
   LogText read{console.frame, console.log, {}};
   if (read.window == 0) return read;
-  const std::optional<long> length = windows_.getTextLength(read.window);
-  if (!length) return std::nullopt;
-  pacer_.consoleAnswered();
-  // Only one text message is one snapshot: the game may print after the length
-  // query, anywhere in its log, so the text is taken as it comes, with room to
-  // spare.
-  const std::size_t known = static_cast<std::size_t>(std::max(*length, 0L));
-  std::optional<std::string> text = wholeText(windows_, read.window, known + std::max(kReadRoom, known / 8));
+  // Only one text message is one snapshot: the game may print anywhere in its
+  // log between any two messages. So the text is all that is asked for, in a
+  // room sized by the last read with space to spare for what was printed since.
+  // A length query first would only cost a second message on every tick.
+  const std::size_t room = lastLength_ + std::max(kReadRoom, lastLength_ / 8);
+  std::optional<std::string> text = wholeText(windows_, read.window, room);
   if (!text) return std::nullopt;
+  pacer_.consoleAnswered();
+  lastLength_ = text->size();
   read.text = std::move(*text);
   return read;
 }

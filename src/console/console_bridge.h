@@ -23,8 +23,8 @@ struct ConsoleHandles {
   WindowHandle log = 0;
 };
 
-// A read asks for more than the log's length, which the game may pass by
-// printing between the length and the text: an eighth more, and at least this.
+// A read asks for more than the log's length at the last read, which the game
+// may have passed by printing since: an eighth more, and at least this.
 inline constexpr std::size_t kReadRoom = 512;
 
 // The log as one read found it.
@@ -74,6 +74,7 @@ class ConsoleBridge {
   WindowMessaging& windows_;
   TypedLines& typed_;
   CommandPacer& pacer_;
+  std::size_t lastLength_ = 0;  // the log's length at the last read
   // A line this program put into an input line and has not seen entered: a later
   // line may take its place.
   struct LeftInInputLine {

@@ -79,7 +79,17 @@ void replaceControlText(HWND control, std::string_view text) {
     SetWindowTextA(control, copy.c_str());
     return;
   }
-  changeKeepingView(control, saveView(control), [&] { SetWindowTextA(control, copy.c_str()); });
+  const EditView view = saveView(control);
+  if (view.caretAtEnd && view.scrolledToEnd) {
+    // The box's own replacement of its whole text leaves the caret and the view
+    // at the new end and repaints only what changed; setting the text with the
+    // drawing held back repaints the whole box and its frame, which costs twice
+    // as much under Wine.
+    SendMessageA(control, EM_SETSEL, 0, -1);
+    SendMessageA(control, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(copy.c_str()));
+    return;
+  }
+  changeKeepingView(control, view, [&] { SetWindowTextA(control, copy.c_str()); });
 }
 
 void appendEditText(HWND edit, std::string_view text) {

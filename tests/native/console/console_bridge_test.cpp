@@ -155,15 +155,15 @@ TEST(ConsoleBridge, KeysGivenBackLeaveTheCaretAfterThemAndTheLineGoesOnceTheInpu
   EXPECT_EQ(b.console.transcript, (std::vector<std::string>{"why?", "say gg"}));
 }
 
-// The game may print between the length query and the copy, anywhere in its
-// log: the read is the text as copied, never cut to the length asked about.
+// The game may print anywhere in its log while a read asks for it: the read is
+// the text as copied, never cut to the room the last read's length gave.
 TEST(ConsoleBridge, AReadIsOneSnapshotOfTheLogHoweverTheGamePrintsMeanwhile) {
   const std::string beyondTheRoom(kReadRoom + 100, 'x');
   struct Case {
     const char* what;
     std::string log;
     std::size_t caret;      // where the game prints meanwhile
-    std::string meanwhile;  // printed between the length query and the copy
+    std::string meanwhile;  // printed while the text is asked for
     bool clearMeanwhile;
     std::string expected;
   };
@@ -180,13 +180,35 @@ TEST(ConsoleBridge, AReadIsOneSnapshotOfTheLogHoweverTheGamePrintsMeanwhile) {
     Bridged b;
     b.console.print(c.log);
     b.console.selectInLog(c.caret, c.caret);
-    b.console.afterLogLength = [&] {
+    b.console.beforeLogCopy = [&] {
       if (c.clearMeanwhile) b.console.setText(b.console.log, "");
       b.console.print(c.meanwhile);
-      b.console.afterLogLength = nullptr;
+      b.console.beforeLogCopy = nullptr;
     };
     EXPECT_EQ(logTextOf(b.bridge), c.expected);
   }
+}
+
+// A read is one message while the log grows within the room that the last
+// read's length gave; a log that passed it is asked for again, with more room.
+TEST(ConsoleBridge, AReadIsOneMessageUnlessTheLogOutgrewTheRoom) {
+  Bridged b;
+  const std::string chat = "Gorrin Vale: line of the talk\r\n";
+  std::string log;
+  for (int i = 0; i < 100; ++i) log += chat;
+  b.console.print(log);
+  ASSERT_EQ(logTextOf(b.bridge), log);  // the first read knows no length: it takes what the room needs
+  const int firstRead = b.console.logMessages;
+  for (int i = 0; i < 3; ++i) {
+    b.console.print(chat);
+    log += chat;
+  }
+  EXPECT_EQ(logTextOf(b.bridge), log);
+  EXPECT_EQ(b.console.logMessages, firstRead + 1);
+  const std::string burst(log.size(), 'x');
+  b.console.print(burst);
+  EXPECT_EQ(logTextOf(b.bridge), log + burst);
+  EXPECT_EQ(b.console.logMessages, firstRead + 3);
 }
 
 TEST(ConsoleBridge, TheFirstConsoleFoundSuppliesBothChildren) {

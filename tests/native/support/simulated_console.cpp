@@ -161,15 +161,19 @@ WindowHandle SimulatedConsole::findChild(WindowHandle parent, WindowHandle after
 }
 
 std::optional<long> SimulatedConsole::getTextLength(WindowHandle handle) {
+  if (handle == log) ++logMessages;
   long length = 0;
   if (deliver(handle, [&](Window& window) { length = static_cast<long>(window.text.size()); }, true) != Delivery::Now) {
     return std::nullopt;
   }
-  if (handle == log && afterLogLength) afterLogLength();
   return length;
 }
 
 std::optional<std::string> SimulatedConsole::getText(WindowHandle handle, std::size_t capacity) {
+  if (handle == log) {
+    ++logMessages;
+    if (beforeLogCopy) beforeLogCopy();
+  }
   std::string copied;
   // Room is left for the terminating NUL, as the edit control does.
   const Delivery delivery =

@@ -69,8 +69,8 @@ class SimulatedConsole : public WindowMessaging {
   std::vector<std::string> transcript;
   // Every send fails (the window hangs): lengths and texts are nullopt, nothing changes.
   bool sendsFail = false;
-  // Runs after a length query of the log, before its text is copied, to print in between.
-  std::function<void()> afterLogLength;
+  // Runs when the log's text is asked for, before it is copied: the game prints meanwhile.
+  std::function<void()> beforeLogCopy;
   // Runs after a command has been echoed, to let the game answer it.
   std::function<void(const std::string&)> onCommand;
   // Runs after every message the console handled, so the game can print
@@ -81,6 +81,8 @@ class SimulatedConsole : public WindowMessaging {
   // Top-level lookups made so far (findWindow calls), each a round trip to the
   // window system on the real desktop.
   int topLevelLookups = 0;
+  // Messages sent to a log so far (length queries and copies), each a round trip to another process.
+  int logMessages = 0;
 
   WindowHandle frame = 0;
   WindowHandle inputLine = 0;

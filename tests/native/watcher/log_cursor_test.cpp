@@ -46,13 +46,13 @@ struct Watched {
   LogCursor cursor;
 };
 
-// The game prints once between the next read's length query and its text.
+// The game prints once while the next read asks for the log's text.
 void printDuringNextRead(SimulatedConsole& console, std::string text) {
-  console.afterLogLength = [&console, text = std::move(text)] {
+  console.beforeLogCopy = [&console, text = std::move(text)] {
     // Dropping the hook drops this closure: nothing of it is used after.
     SimulatedConsole& game = console;
     const std::string printed = text;
-    game.afterLogLength = nullptr;
+    game.beforeLogCopy = nullptr;
     game.print(printed);
   };
 }

@@ -281,7 +281,7 @@ TEST_F(LogWatcherTest, AConsoleThatPrintsBetweenAnyTwoMessagesLosesNothing) {
 }
 
 TEST_F(LogWatcherTest, AStallAtAnyMessageNeverCountsOrAnswersAKillTwice) {
-  // A kill's tick sends: two reads, then the reply's text and Enter.
+  // A kill's tick sends: the log's read, then the input line's, the caret, the reply's text and Enter.
   for (int stallAt = 0; stallAt < 5; ++stallAt) {
     SCOPED_TRACE(stallAt);
     console.transcript.clear();
@@ -303,7 +303,7 @@ TEST_F(LogWatcherTest, AStallAtAnyMessageNeverCountsOrAnswersAKillTwice) {
 // when the program gave up waiting.
 TEST_F(LogWatcherTest, AfterAStalledEnterTheNextReplyWaitsForTheConsolesAnswer) {
   console.print("A was sabered by Bob\r\n");
-  console.stallAtNextMessage(5);  // the Enter, after the log's read and the reply's text
+  console.stallAtNextMessage(4);  // the Enter, after the log's read and the reply's text
   runFor(10);
   console.print("B was sabered by Bob\r\n");
   runFor(2000);
@@ -486,7 +486,7 @@ TEST_F(LogWatcherTest, AnEmptyNameMakesNobodysKillsTheUsers) {
 
 TEST_F(LogWatcherTest, AKillIsCountedWhenTheConsoleIsGoneBeforeItsReply) {
   console.print("Padawan was sabered by Bob\r\nPadawan was sabered by Bob\r\n");
-  console.stallAtNextMessage(2);  // the first reply's text hangs
+  console.stallAtNextMessage(3);  // the first reply's text hangs
   runFor(10);
   console.close();
   runFor(2 * kCommandSpacingMs);
