@@ -112,9 +112,7 @@ SubmitOutcome ConsoleBridge::submitTo(WindowHandle inputLine, const std::string&
 }
 
 std::optional<std::string> ConsoleBridge::inputLineText(WindowHandle inputLine) {
-  // Room past the line left there, so that a text the user added to it is never cut to look like it.
-  const std::size_t room = std::max(kInputLineRoom, left_.text.size() + 1);
-  return wholeText(windows_, inputLine, room);
+  return wholeText(windows_, inputLine, kInputLineRoom);
 }
 
 void ConsoleBridge::giveBackUsersKeys(WindowHandle inputLine, const std::string& line) {
