@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "app/log_view_on_window.h"
+#include "app/settings_bindings.h"
 #include "console/console_bridge.h"
 #include "console/log_lines.h"
 #include "support/console_side.h"
@@ -213,12 +215,15 @@ void BM_WholeTickUnchanged(benchmark::State& state) {
   testing::InMemoryStore store;
   testing::InMemoryProfile profile;
   testing::FakeTimer timer;
-  Settings settings(store, window, timer);
+  Settings settings(store);
+  BoxesShowSettings boxes(settings, window);
+  TimerFollowsSettings timerFollows(settings, timer);
+  LogViewOnWindow logView(window);
   settings.set(Setting::PlayerName, "Bob");
   KillStats stats(settings, profile, NumberFormat{}, BracketReplacements{});
   testing::FakeTimeOfDay time;
   LogWatcher watcher(WatcherServices{side.bridge, side.typed, side.pacer, side.outbox,
-                                     settings, window, stats, clock, time});
+                                     settings, logView, stats, clock, time});
   watcher.tick();
   for (auto _ : state) watcher.tick();
   setBytes(state, console.logText().size());

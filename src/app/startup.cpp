@@ -32,12 +32,7 @@ void runStartup(Settings& settings, PollTimer& timer, ProcessHost& process, Kill
   // Only the copy that goes on running takes them, and before its first tick.
   attempt([&] { stats.addKeptCounts(kept); });
 
-  // By now the interval is one the timer takes (or still the initial one), so
-  // this is the interval last set.
-  attempt([&] {
-    if (const auto interval = refreshIntervalOf(settings.text(Setting::RefreshMs))) timer.setInterval(*interval);
-  });
-  attempt([&] { timer.enable(); });
+  attempt([&] { timer.enable(settings.interval()); });
 }
 
 }  // namespace orvanta

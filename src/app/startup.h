@@ -2,7 +2,7 @@
 // The start-up sequence that runs before the main window is first shown.
 
 #include "app/process_host.h"
-#include "vocabulary/poll_timer.h"
+#include "ui/poll_timer.h"
 #include "vocabulary/settings.h"
 #include "watcher/kept_counts.h"
 #include "watcher/kill_stats.h"
@@ -11,8 +11,8 @@ namespace orvanta {
 
 // Fills in missing settings and loads them (which stores them back), launches
 // the game when there are arguments, ends the process when another copy runs,
-// adds the per-victim counts kept at the last close, then sets and enables the
-// timer. A step that fails is skipped.
+// adds the per-victim counts kept at the last close, then starts the timer at
+// the interval the settings took. A step that fails is skipped.
 void runStartup(Settings& settings, PollTimer& timer, ProcessHost& process, KillStats& stats, KeptCounts& kept);
 
 }  // namespace orvanta

@@ -5,7 +5,7 @@
 
 #include "console/outbox.h"
 #include "ui/main_window_form.h"
-#include "vocabulary/window_text.h"
+#include "ui/window_text.h"
 
 namespace orvanta {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "ui/form_layout.h"
-#include "vocabulary/window_text.h"
+#include "ui/window_text.h"
 
 namespace orvanta {
 

@@ -10,16 +10,15 @@ struct Home {
   const char* key;
   const char* defaultText;  // what a missing value is stored as
   const char* initialText;
-  Field shownIn;
 };
 
 // In the order of the Setting enumerators.
 constexpr std::array<Home, kSettingCount> kHomes{{
-    {kProgramSection, "kills", kDefaultKills, kInitialKillTotal, Field::KillTotal},
-    {kProgramSection, "name", kDefaultName, kInitialName, Field::PlayerName},
-    {kProgramSection, "refresh", kDefaultRefresh, kInitialRefresh, Field::RefreshMs},
-    {kMessagesSection, "sabermsg", kDefaultSaberMessage, kInitialTemplate, Field::SaberTemplate},
-    {kMessagesSection, "kickmsg", kDefaultKickMessage, kInitialTemplate, Field::KickTemplate},
+    {kProgramSection, "kills", kDefaultKills, kInitialKillTotal},
+    {kProgramSection, "name", kDefaultName, kInitialName},
+    {kProgramSection, "refresh", kDefaultRefresh, kInitialRefresh},
+    {kMessagesSection, "sabermsg", kDefaultSaberMessage, kInitialTemplate},
+    {kMessagesSection, "kickmsg", kDefaultKickMessage, kInitialTemplate},
 }};
 
 const Home& homeOf(Setting setting) { return kHomes[static_cast<std::size_t>(setting)]; }
@@ -34,8 +33,7 @@ std::optional<unsigned> refreshIntervalOf(std::string_view text) {
   return static_cast<unsigned>(interval);
 }
 
-Settings::Settings(SettingsStore& store, WindowText& window, PollTimer& timer)
-    : store_(store), window_(window), timer_(timer) {
+Settings::Settings(SettingsStore& store) : store_(store), interval_(*refreshIntervalOf(kInitialRefresh)) {
   for (std::size_t i = 0; i < kHomes.size(); ++i) values_[i] = kHomes[i].initialText;
 }
 
@@ -58,30 +56,27 @@ Settings::Accepted Settings::accepted(Setting setting, std::string_view text) co
   return {std::move(shown), interval.has_value(), interval};
 }
 
-void Settings::keep(Setting setting, const Accepted& value) {
+void Settings::keep(Setting setting, const Accepted& value, bool typedAsIs) {
   values_[static_cast<std::size_t>(setting)] = value.text;
-  if (!value.stored) return;
-  const Home& home = homeOf(setting);
-  if (value.interval) usableRefreshGiven_ = true;
-  store_.writeSetting(home.section, home.key, value.text);
-  if (value.interval) timer_.setInterval(*value.interval);
-}
-
-void Settings::set(Setting setting, std::string_view text) {
-  const Accepted value = accepted(setting, text);
-  window_.setText(homeOf(setting).shownIn, value.text);
-  keep(setting, value);
-}
-
-void Settings::edited(Field box, std::string_view typed) {
-  for (std::size_t i = 0; i < kHomes.size(); ++i) {
-    if (kHomes[i].shownIn != box) continue;
-    const Setting setting = static_cast<Setting>(i);
-    const Accepted value = accepted(setting, typed);
-    if (value.text != typed) window_.setText(box, value.text);
-    keep(setting, value);
-    return;
+  if (value.stored) {
+    const Home& home = homeOf(setting);
+    store_.writeSetting(home.section, home.key, value.text);
   }
+  if (value.interval) {
+    usableRefreshGiven_ = true;
+    interval_ = *value.interval;
+  }
+  for (SettingsListener* listener : listeners_) listener->valueChanged(setting, value.text, typedAsIs);
+  if (value.interval) {
+    for (SettingsListener* listener : listeners_) listener->intervalTaken(*value.interval);
+  }
+}
+
+void Settings::set(Setting setting, std::string_view text) { keep(setting, accepted(setting, text), false); }
+
+void Settings::edited(Setting setting, std::string_view typed) {
+  const Accepted value = accepted(setting, typed);
+  keep(setting, value, value.text == typed);
 }
 
 void Settings::saveKillTotal() {

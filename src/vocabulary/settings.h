@@ -1,18 +1,17 @@
 #pragma once
 // The values that survive a restart, the user's settings and the kill total:
 // the one place they are held while the program runs, where each is stored and
-// what a missing one starts as. Everything that needs one reads it here; the
-// window only shows it and reports what the user typed.
+// what a missing one starts as. Everything that needs one reads it here; what
+// shows or follows a value (the window's boxes, the poll timer) listens to it.
 
 #include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "vocabulary/poll_timer.h"
 #include "vocabulary/settings_store.h"
-#include "vocabulary/window_text.h"
 
 namespace orvanta {
 
@@ -29,7 +28,8 @@ inline constexpr const char* kDefaultSaberMessage = "^3%n^1,You are the ^5%s^1 p
 inline constexpr const char* kDefaultKickMessage = "^1Haha, %n, you shit head, i kicked you.";
 
 // What each value is before start-up loads it, and stays when the store holds it
-// in a kind other than text; the main window's controls are created showing it.
+// in a kind other than text; the main window's controls are created showing it,
+// and the poll timer starts at the initial interval unless another was taken.
 inline constexpr const char* kInitialKillTotal = "0";
 inline constexpr const char* kInitialName = kDefaultName;
 inline constexpr const char* kInitialRefresh = "10";
@@ -44,24 +44,39 @@ inline constexpr unsigned kMaxRefresh = 9999;
 // accepts; nullopt for anything else, half-typed text included.
 std::optional<unsigned> refreshIntervalOf(std::string_view text);
 
+// Told of every change of a value, in the order the listeners were added.
+class SettingsListener {
+ public:
+  virtual ~SettingsListener() = default;
+  // The value is now `text`. `typedAsIs`: the user typed exactly this into the
+  // value's box, which so holds it already.
+  virtual void valueChanged(Setting /*setting*/, const std::string& /*text*/, bool /*typedAsIs*/) {}
+  // A usable polling interval was taken (the same as before, too).
+  virtual void intervalTaken(unsigned /*milliseconds*/) {}
+};
+
 class Settings {
  public:
-  Settings(SettingsStore& store, WindowText& window, PollTimer& timer);
+  explicit Settings(SettingsStore& store);
+
+  // The listener is told of every change from now on, for as long as this object lives.
+  void listen(SettingsListener& listener) { listeners_.push_back(&listener); }
 
   // The value as text, as the window shows it: a total that is no number and a
   // half-typed interval are held as they are.
   const std::string& text(Setting setting) const;
+  // The polling interval last taken: the initial one until a usable one is given.
+  unsigned interval() const { return interval_; }
 
-  // A new value, from start-up or from the game: the window shows it and, but for
-  // the kill total, the store gets it at once. The interval is corrected first
+  // A new value, from start-up or from the game: the listeners hear of it and, but
+  // for the kill total, the store gets it at once. The interval is corrected first
   // (above the most: the most; zero: the least) and only a usable one is stored
-  // and set on the timer; an unusable one is left to be finished, or becomes the
-  // default while no usable one was ever given.
+  // and taken; an unusable one is left to be finished, or becomes the default
+  // while no usable one was ever given.
   void set(Setting setting, std::string_view text);
-  // The user changed a box of the main window, which now holds `typed`; a box
-  // that shows no value is none of this object's business. The box is written
-  // only when the value it leads to differs from what it holds.
-  void edited(Field box, std::string_view typed);
+  // The user changed the value's box, which now holds `typed`: the same, except
+  // that the listeners learn whether the box holds the value already.
+  void edited(Setting setting, std::string_view typed);
   // The kill total is stored only when asked, after a kill's reply is out.
   void saveKillTotal();
 
@@ -78,12 +93,12 @@ class Settings {
     std::optional<unsigned> interval;  // the refresh interval's, for the timer
   };
   Accepted accepted(Setting setting, std::string_view text) const;
-  void keep(Setting setting, const Accepted& value);
+  void keep(Setting setting, const Accepted& value, bool typedAsIs);
 
   SettingsStore& store_;
-  WindowText& window_;
-  PollTimer& timer_;
+  std::vector<SettingsListener*> listeners_;
   std::array<std::string, kSettingCount> values_;
+  unsigned interval_;
   bool usableRefreshGiven_ = false;
 };
 

@@ -21,7 +21,7 @@ void LogDisplay::show(std::uint64_t now, std::string_view log, std::uint64_t log
   // Most ticks change nothing: they end here, before asking the window anything.
   if (logShown && line == shownLine_) return;
   if (lastRefresh_ && now - *lastRefresh_ < kDisplayRefreshMs) return;
-  if (window_.minimised()) return;
+  if (view_.minimised()) return;
   lastRefresh_ = now;
   if (!logShown) {
     refreshLog(log);
@@ -29,7 +29,7 @@ void LogDisplay::show(std::uint64_t now, std::string_view log, std::uint64_t log
   }
   if (line != shownLine_) {
     shownLine_ = std::string(line);
-    window_.setText(Field::CurrentLine, shownLine_);
+    view_.showCurrentLine(shownLine_);
   }
 }
 
@@ -45,12 +45,12 @@ void LogDisplay::refreshLog(std::string_view log) {
     // Rewriting a large multi-line box is slow; what is new is appended.
     const std::string_view added = log.substr(shownFrom_ + shownLog_.size());
     shownLog_.append(added);
-    window_.appendText(Field::ConsoleLog, added);
+    view_.appendToLog(added);
     return;
   }
   shownFrom_ = tailStart(log);
   shownLog_ = std::string(log.substr(shownFrom_));
-  window_.setText(Field::ConsoleLog, shownLog_);
+  view_.showLog(shownLog_);
 }
 
 }  // namespace orvanta

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "vocabulary/window_text.h"
+#include "watcher/log_view.h"
 
 namespace orvanta {
 
@@ -26,7 +26,7 @@ inline constexpr std::size_t kLineShownMost = 4096;
 
 class LogDisplay {
  public:
-  explicit LogDisplay(WindowText& window) : window_(window) {}
+  explicit LogDisplay(LogView& view) : view_(view) {}
 
   // The log and the current line as they stand at now. logRevision changes
   // whenever the log's text does, so an unchanged log costs no comparison.
@@ -36,7 +36,7 @@ class LogDisplay {
   bool showsAllOf(std::string_view log) const;
   void refreshLog(std::string_view log);
 
-  WindowText& window_;
+  LogView& view_;
   std::string shownLog_;       // what the log box holds
   std::size_t shownFrom_ = 0;  // where in the log that begins
   std::uint64_t shownRevision_ = 0;  // the log's revision that the log box shows

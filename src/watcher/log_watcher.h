@@ -14,11 +14,11 @@
 #include "console/typed_lines.h"
 #include "vocabulary/clock.h"
 #include "vocabulary/settings.h"
-#include "vocabulary/window_text.h"
 #include "watcher/kept_counts.h"
 #include "watcher/kill_stats.h"
 #include "watcher/log_cursor.h"
 #include "watcher/log_display.h"
+#include "watcher/log_view.h"
 #include "watcher/rules.h"
 #include "watcher/time_of_day.h"
 
@@ -39,7 +39,7 @@ struct WatcherServices {
   CommandPacer& pacer;     // told of the user's commands in the log
   Outbox& outbox;          // where the replies wait to be typed
   Settings& settings;
-  WindowText& window;  // where the log and the current line are shown
+  LogView& view;  // where the log and the current line are shown
   KillStats& stats;
   Clock& clock;
   TimeOfDay& time;
@@ -47,7 +47,7 @@ struct WatcherServices {
 
 class LogWatcher {
  public:
-  explicit LogWatcher(WatcherServices services) : s_(services), display_(services.window) {}
+  explicit LogWatcher(WatcherServices services) : s_(services), display_(services.view) {}
 
   void tick();
   // The program closes, and no tick follows: kills still waiting for the file get

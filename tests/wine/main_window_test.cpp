@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "app/log_view_on_window.h"
+#include "app/settings_bindings.h"
 #include "app/win32/main_window_handlers.h"
 #include "console/console_bridge.h"
 #include "support/console_side.h"
@@ -44,7 +46,7 @@ class MainWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(window.create());
-    window.setHandlers(mainWindowHandlers(window, settings, watcher, side.outbox, clock, options, kept));
+    window.setHandlers(mainWindowHandlers(window, boxes, watcher, side.outbox, clock, options, kept));
   }
 
   HWND control(int id) const { return GetDlgItem(window.hwnd(), id); }
@@ -74,12 +76,15 @@ class MainWindowTest : public ::testing::Test {
   Win32Clock clock;
   testing::ConsoleSide side{messaging, clock};
   MainWindow window{GetModuleHandleA(nullptr)};
-  Settings settings{store, window, window};
+  Settings settings{store};
+  BoxesShowSettings boxes{settings, window};
+  TimerFollowsSettings timerFollows{settings, window};
+  LogViewOnWindow logView{window};
   KillStats stats{settings, victims, NumberFormat{}, BracketReplacements{}};
   KeptCounts kept{store};
   Win32TimeOfDay timeOfDay;
   LogWatcher watcher{WatcherServices{side.bridge, side.typed, side.pacer, side.outbox,
-                                     settings, window, stats, clock, timeOfDay}};
+                                     settings, logView, stats, clock, timeOfDay}};
   OptionsWindow options{GetModuleHandleA(nullptr), settings};
 };
 

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "app/log_view_on_window.h"
+#include "app/settings_bindings.h"
 #include "app/startup.h"
 #include "app/win32/main_window_handlers.h"
 #include "app/win32/process_host.h"
@@ -51,14 +53,17 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
 
   // The main window's own timer drives the watcher.
   PollTimer& pollTimer = mainWindow;
-  Settings settings(store, mainWindow, pollTimer);
+  Settings settings(store);
+  BoxesShowSettings boxes(settings, mainWindow);
+  TimerFollowsSettings timerFollows(settings, pollTimer);
+  LogViewOnWindow logView(mainWindow);
   Win32VictimFile victims(fileIn(programFolder(), kVictimFileName));
   KillStats stats(settings, victims.profile(), userNumberFormat(), ansiBracketReplacements());
   KeptCounts keptCounts(store);
   Win32TimeOfDay timeOfDay;
-  LogWatcher watcher(WatcherServices{console, typed, pacer, outbox, settings, mainWindow, stats, clock, timeOfDay});
+  LogWatcher watcher(WatcherServices{console, typed, pacer, outbox, settings, logView, stats, clock, timeOfDay});
   OptionsWindow optionsWindow(instance, settings);
-  mainWindow.setHandlers(mainWindowHandlers(mainWindow, settings, watcher, outbox, clock, optionsWindow, keptCounts));
+  mainWindow.setHandlers(mainWindowHandlers(mainWindow, boxes, watcher, outbox, clock, optionsWindow, keptCounts));
 
   // The main window's Load: may end the process before the window is ever shown. The loop
   // only starts afterwards, so no tick of the poll timer runs before the sequence is done.

@@ -10,10 +10,10 @@
 
 namespace orvanta {
 
-MainWindowHandlers mainWindowHandlers(MainWindow& mainWindow, Settings& settings, LogWatcher& watcher,
+MainWindowHandlers mainWindowHandlers(MainWindow& mainWindow, BoxesShowSettings& boxes, LogWatcher& watcher,
                                       Outbox& outbox, Clock& clock, OptionsWindow& optionsWindow, KeptCounts& kept) {
   return {
-      .edited = [&mainWindow, &settings](Field box) { settings.edited(box, mainWindow.text(box)); },
+      .edited = [&mainWindow, &boxes](Field box) { boxes.edited(box, mainWindow.text(box)); },
       .tick = [&watcher] { watcher.tick(); },
       .clicked =
           [&mainWindow, &outbox, &clock, &optionsWindow](int id) {

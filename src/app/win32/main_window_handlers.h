@@ -1,11 +1,11 @@
 #pragma once
 // What the main window's events do in the running program.
 
+#include "app/settings_bindings.h"
 #include "console/outbox.h"
 #include "ui/win32/main_window.h"
 #include "ui/win32/options_window.h"
 #include "vocabulary/clock.h"
-#include "vocabulary/settings.h"
 #include "watcher/kept_counts.h"
 #include "watcher/log_watcher.h"
 
@@ -14,7 +14,7 @@ namespace orvanta {
 // An edit of a box goes to the value it shows, a tick to the log watcher, and a
 // click does what the main window's button table says. Closing lets the log
 // watcher keep in kept what it could not write.
-MainWindowHandlers mainWindowHandlers(MainWindow& mainWindow, Settings& settings, LogWatcher& watcher,
+MainWindowHandlers mainWindowHandlers(MainWindow& mainWindow, BoxesShowSettings& boxes, LogWatcher& watcher,
                                       Outbox& outbox, Clock& clock, OptionsWindow& optionsWindow, KeptCounts& kept);
 
 }  // namespace orvanta

@@ -44,16 +44,13 @@ void MainWindow::appendText(Field field, std::string_view text) {
 
 bool MainWindow::minimised() const { return IsIconic(hwnd()) != FALSE; }
 
-void MainWindow::setInterval(unsigned milliseconds) {
-  interval_ = milliseconds;
-  if (timerRunning_) SetTimer(hwnd(), kPollTimerId, interval_, nullptr);
+void MainWindow::enable(unsigned milliseconds) {
+  timerRunning_ = true;
+  SetTimer(hwnd(), kPollTimerId, milliseconds, nullptr);
 }
 
-void MainWindow::enable() {
-  // The poll timer is armed only now, at the end of the start-up sequence, so no tick can
-  // be handled before the sequence has finished.
-  timerRunning_ = true;
-  SetTimer(hwnd(), kPollTimerId, interval_, nullptr);
+void MainWindow::setInterval(unsigned milliseconds) {
+  if (timerRunning_) SetTimer(hwnd(), kPollTimerId, milliseconds, nullptr);
 }
 
 bool MainWindow::onMessage(UINT message, WPARAM wParam, LPARAM, LRESULT& result) {

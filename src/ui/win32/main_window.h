@@ -11,9 +11,9 @@
 
 #include "ui/developer_buttons.h"
 #include "ui/main_window_form.h"
+#include "ui/poll_timer.h"
 #include "ui/win32/form_window.h"
-#include "vocabulary/poll_timer.h"
-#include "vocabulary/window_text.h"
+#include "ui/window_text.h"
 
 namespace orvanta {
 
@@ -44,8 +44,8 @@ class MainWindow : public FormWindow, public WindowText, public PollTimer {
   void appendText(Field field, std::string_view text) override;
   bool minimised() const override;
 
+  void enable(unsigned milliseconds) override;
   void setInterval(unsigned milliseconds) override;
-  void enable() override;
 
  protected:
   void onCommand(int id, int code, HWND control) override;
@@ -55,7 +55,6 @@ class MainWindow : public FormWindow, public WindowText, public PollTimer {
   [[noreturn]] void close();
 
   MainWindowHandlers handlers_;
-  unsigned interval_ = 1;
   bool timerRunning_ = false;
 };
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/settings_bindings.h"
 #include "support/fakes.h"
 
 namespace orvanta {
@@ -75,7 +76,9 @@ struct FreshStart {
   FakeWindow window;
   FakeTimer timer;
   FakeProcess process;
-  Settings settings{store, window, timer};
+  Settings settings{store};
+  BoxesShowSettings boxes{settings, window};
+  TimerFollowsSettings timerFollows{settings, timer};
   InMemoryProfile profile;
   KillStats stats{settings, profile, NumberFormat{}, BracketReplacements{}};
   KeptCounts kept{store};
@@ -204,7 +207,9 @@ TEST_F(StartupTest, StepThatThrowsIsSkipped) {
    public:
     void setInterval(unsigned) override { throw std::runtime_error("no timer"); }
   } brokenTimer;
-  Settings brokenSettings(brokenStore, window, brokenTimer);
+  Settings brokenSettings(brokenStore);
+  BoxesShowSettings brokenBoxes(brokenSettings, window);
+  TimerFollowsSettings brokenTimerFollows(brokenSettings, brokenTimer);
   process.arguments = "+connect x";
 
   runStartup(brokenSettings, brokenTimer, process, stats, kept);
@@ -254,7 +259,8 @@ TEST_F(StartupTest, AnotherCopyEndsAfterLaunchingAndBeforeTheTimerStarts) {
   for (const auto& c : cases) {
     FakeTimer caseTimer;
     FakeProcess caseProcess;
-    Settings caseSettings(store, window, caseTimer);
+    Settings caseSettings(store);
+    TimerFollowsSettings caseTimerFollows(caseSettings, caseTimer);
     caseProcess.arguments = c.arguments;
     caseProcess.anotherCopy = true;
 

@@ -12,6 +12,8 @@
 
 #include "app/startup.h"
 #include "console/console_bridge.h"
+#include "app/log_view_on_window.h"
+#include "app/settings_bindings.h"
 #include "support/console_side.h"
 #include "support/fake_clock.h"
 #include "support/fakes.h"
@@ -106,7 +108,7 @@ class Program {
   // The user edits the name or the refresh box of the main window.
   void typeInBox(Value value, const std::string& text) {
     window.texts[storedAs(value).field] = text;
-    settings.edited(storedAs(value).field, text);
+    boxes.edited(storedAs(value).field, text);
   }
   void openOptions() { loadOptions(settings, options); }
   void typeInOptions(Value value, const std::string& text) {
@@ -139,11 +141,14 @@ class Program {
   NoSecondCopy process;
   InMemoryProfile profile;
   FakeTimeOfDay time;
-  Settings settings{store, window, timer};
+  Settings settings{store};
+  BoxesShowSettings boxes{settings, window};
+  TimerFollowsSettings timerFollows{settings, timer};
   KillStats stats{settings, profile, NumberFormat{}, BracketReplacements{}};
   KeptCounts kept{store};
+  LogViewOnWindow logView{window};
   LogWatcher watcher{WatcherServices{side.bridge, side.typed, side.pacer, side.outbox,
-                                     settings, window, stats, clock, time}};
+                                     settings, logView, stats, clock, time}};
   OptionsBoxesOf options{settings};
 };
 

@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "vocabulary/poll_timer.h"
+#include "ui/poll_timer.h"
+#include "ui/window_text.h"
 #include "vocabulary/settings_store.h"
-#include "vocabulary/window_text.h"
 #include "watcher/profile_file.h"
 
 namespace orvanta::testing {
@@ -68,8 +68,11 @@ class FakeWindow : public WindowText {
 
 class FakeTimer : public PollTimer {
  public:
+  void enable(unsigned milliseconds) override {
+    enabled = true;
+    intervals.push_back(milliseconds);
+  }
   void setInterval(unsigned milliseconds) override { intervals.push_back(milliseconds); }
-  void enable() override { enabled = true; }
   std::optional<unsigned> interval() const {
     return intervals.empty() ? std::nullopt : std::optional<unsigned>(intervals.back());
   }

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "app/settings_bindings.h"
 #include "support/fakes.h"
 
 namespace orvanta {
 namespace {
 
-using testing::FakeTimer;
 using testing::FakeWindow;
 using testing::InMemoryStore;
 
@@ -46,8 +46,8 @@ class OptionsDialogTest : public ::testing::Test {
 
   InMemoryStore store;
   FakeWindow window;
-  FakeTimer timer;
-  Settings settings{store, window, timer};
+  Settings settings{store};
+  BoxesShowSettings mainWindowBoxes{settings, window};
   FakeOptionsBoxes boxes{settings};
 };
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "app/settings_bindings.h"
 #include "support/fakes.h"
 
 namespace orvanta {
@@ -14,9 +15,9 @@ using testing::FakeWindow;
 using testing::InMemoryStore;
 
 // The user types into a box of the window.
-void type(FakeWindow& window, Settings& settings, Field box, const std::string& text) {
+void type(FakeWindow& window, BoxesShowSettings& boxes, Field box, const std::string& text) {
   window.texts[box] = text;
-  settings.edited(box, text);
+  boxes.edited(box, text);
 }
 
 class SettingsTest : public ::testing::Test {
@@ -24,14 +25,16 @@ class SettingsTest : public ::testing::Test {
   // The user's edit of the refresh box; afterwards, how often the box was corrected.
   int typeRefresh(const std::string& text) {
     int before = window.setCount[Field::RefreshMs];
-    type(window, settings, Field::RefreshMs, text);
+    type(window, boxes, Field::RefreshMs, text);
     return window.setCount[Field::RefreshMs] - before;
   }
 
   InMemoryStore store;
   FakeWindow window;
   FakeTimer timer;
-  Settings settings{store, window, timer};
+  Settings settings{store};
+  BoxesShowSettings boxes{settings, window};
+  TimerFollowsSettings timerFollows{settings, timer};
 };
 
 TEST_F(SettingsTest, EachStoredSettingWritesItsOwnKeyAsItStands) {
@@ -57,7 +60,7 @@ TEST_F(SettingsTest, EachStoredSettingWritesItsOwnKeyAsItStands) {
 TEST_F(SettingsTest, BoxesWithoutASettingAndTheTotalStoreNothing) {
   for (Field field : {Field::ConsoleLog, Field::CurrentLine, Field::ChatText, Field::Gravity, Field::Speed,
                       Field::AdminPassword, Field::PlayerToKick, Field::ConsoleCommand}) {
-    type(window, settings, field, "12");
+    type(window, boxes, field, "12");
   }
   settings.set(Setting::KillTotal, "12");
   EXPECT_TRUE(store.writes.empty());
@@ -129,9 +132,11 @@ TEST_F(SettingsTest, UnusableFirstRefreshBecomesTheDefault) {
     InMemoryStore freshStore;
     FakeWindow freshWindow;
     FakeTimer freshTimer;
-    Settings freshSettings(freshStore, freshWindow, freshTimer);
+    Settings freshSettings(freshStore);
+    BoxesShowSettings freshBoxes(freshSettings, freshWindow);
+    TimerFollowsSettings freshTimerFollows(freshSettings, freshTimer);
 
-    type(freshWindow, freshSettings, Field::RefreshMs, c.typed);
+    type(freshWindow, freshBoxes, Field::RefreshMs, c.typed);
     EXPECT_EQ(freshWindow.setCount[Field::RefreshMs], c.corrections) << '"' << c.typed << '"';
     EXPECT_EQ(freshWindow.text(Field::RefreshMs), c.box) << '"' << c.typed << '"';
     EXPECT_EQ(freshStore.value("program", "refresh"), c.stored) << '"' << c.typed << '"';

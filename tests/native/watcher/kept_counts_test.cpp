@@ -11,8 +11,6 @@
 namespace orvanta {
 namespace {
 
-using testing::FakeTimer;
-using testing::FakeWindow;
 using testing::InMemoryProfile;
 using testing::InMemoryStore;
 
@@ -47,10 +45,8 @@ class CrashingProfile : public InMemoryProfile {
 // One run of the program's counting, over the store and the file that the runs before and after it use.
 struct ProgramRun {
   ProgramRun(InMemoryStore& store, InMemoryProfile& profile)
-      : settings(store, window, timer), stats(settings, profile, {}, {}), kept(store) {}
+      : settings(store), stats(settings, profile, {}, {}), kept(store) {}
 
-  FakeWindow window;
-  FakeTimer timer;
   Settings settings;
   KillStats stats;
   KeptCounts kept;

@@ -7,12 +7,12 @@
 #include <utility>
 #include <vector>
 
+#include "app/settings_bindings.h"
 #include "support/fakes.h"
 
 namespace orvanta {
 namespace {
 
-using testing::FakeTimer;
 using testing::FakeWindow;
 using testing::InMemoryProfile;
 using testing::InMemoryStore;
@@ -35,8 +35,8 @@ class KillStatsTest : public ::testing::Test {
   FakeWindow window;
   InMemoryStore store;
   InMemoryProfile profile;
-  FakeTimer timer;
-  Settings settings{store, window, timer};
+  Settings settings{store};
+  BoxesShowSettings boxes{settings, window};
   KillStats stats{settings, profile, NumberFormat{}, BracketReplacements{}};
 };
 

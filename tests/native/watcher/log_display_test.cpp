@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/log_view_on_window.h"
 #include "support/fakes.h"
 
 namespace orvanta {
@@ -27,7 +28,8 @@ class LogDisplayTest : public ::testing::Test {
   }
 
   FakeWindow window;
-  LogDisplay display{window};
+  LogViewOnWindow view{window};
+  LogDisplay display{view};
   std::string log;
 
  private:

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "app/log_view_on_window.h"
+#include "app/settings_bindings.h"
 #include "support/console_side.h"
 #include "support/fake_clock.h"
 #include "support/fakes.h"
@@ -87,11 +89,14 @@ class LogWatcherTest : public ::testing::Test {
   InMemoryStore store;
   InMemoryProfile profile;
   FakeTimer timer;
-  Settings settings{store, window, timer};
+  Settings settings{store};
+  BoxesShowSettings boxes{settings, window};
+  TimerFollowsSettings timerFollows{settings, timer};
   KillStats stats{settings, profile, NumberFormat{}, BracketReplacements{}};
   TimeThatFails time;
+  LogViewOnWindow logView{window};
   LogWatcher watcher{WatcherServices{bridge, side.typed, side.pacer, side.outbox,
-                                     settings, window, stats, clock, time}};
+                                     settings, logView, stats, clock, time}};
   std::vector<std::uint64_t> commandTimes;
 };
 

@@ -14,8 +14,6 @@
 namespace orvanta {
 namespace {
 
-using testing::FakeTimer;
-using testing::FakeWindow;
 using testing::InMemoryProfile;
 using testing::InMemoryStore;
 
@@ -92,10 +90,8 @@ class VirtualStoreProfileTest : public ::testing::Test {
   InMemoryProfile perUser;
   InMemoryFiles files{inFolder, perUser};
   VirtualStoreProfile profile{{inFolder, kInFolder}, {perUser, kPerUser}, files};
-  FakeWindow window;
   InMemoryStore store;
-  FakeTimer timer;
-  Settings settings{store, window, timer};
+  Settings settings{store};
   KillStats stats{settings, profile, NumberFormat{}, BracketReplacements{}};
 };
 
