@@ -5,6 +5,7 @@
 
 #include "vocabulary/resume_on_error.h"
 #include "watcher/message_template.h"
+#include "watcher/replies.h"
 
 namespace orvanta {
 

@@ -39,11 +39,4 @@ std::optional<std::string> echoedName(std::string_view line);
 // CR and LF are dropped.
 std::string commandSafe(std::string_view text);
 
-// The chat lines that answer a matched line.
-std::string killReply(std::string_view expandedTemplate);  // saber kill and kick
-std::string signedInReply(std::string_view name);          // name echo
-std::string greetingReply();                               // entering a game
-std::string timeReply(std::string_view time);              // "!time"
-std::string totalReply(std::string_view total);            // "!kills"
-
 }  // namespace orvanta
