@@ -6,8 +6,6 @@
 #include <limits>
 #include <system_error>
 
-#include "vocabulary/profile_value.h"
-
 namespace orvanta {
 namespace {
 
@@ -142,12 +140,12 @@ double roundHalfEven(double value) {
   return std::fmod(below, 2.0) == 0.0 ? below : below + 1.0;
 }
 
-std::string shortestDecimal(double value, std::string_view decimalSeparator) {
+std::string shortestDecimal(double value, std::size_t longestPlain, std::string_view decimalSeparator) {
   if (value == 0.0) return "0";  // no "-0"
   char buffer[512];
   if (std::isfinite(value) && value == std::trunc(value)) {
     const auto plain = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
-    if (plain.ptr - buffer <= static_cast<std::ptrdiff_t>(kLongestProfileValue)) return std::string(buffer, plain.ptr);
+    if (plain.ptr - buffer <= static_cast<std::ptrdiff_t>(longestPlain)) return std::string(buffer, plain.ptr);
   }
   if (decimalSeparator.empty()) {
     // Nothing may stand between whole and fraction, or they would read back as

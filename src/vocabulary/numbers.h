@@ -2,6 +2,7 @@
 // Numbers held as text: reading and writing them, the blanks around them and the
 // user's separators inside them.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,9 +33,9 @@ double roundHalfEven(double value);
 // The shortest decimal text that reads back as value, with decimalSeparator
 // between whole and fraction: "13", "2.5", "1e+300". An empty separator gives
 // the digits and an exponent instead: "25e-1". A whole number is written in plain
-// digits as long as the text fits in a value of the per-victim file
-// (kLongestProfileValue characters), and with an exponent beyond.
-std::string shortestDecimal(double value, std::string_view decimalSeparator = ".");
+// digits as long as that text, sign included, is at most longestPlain characters,
+// and with an exponent beyond.
+std::string shortestDecimal(double value, std::size_t longestPlain, std::string_view decimalSeparator = ".");
 
 // A text that is a number as a whole in the regional format (group separators
 // allowed in the whole part, blanks around); nullopt otherwise, "" included.

@@ -34,10 +34,14 @@ std::string withKills(const std::string& stored, std::size_t kills) {
   const std::string value = stored.empty() ? "1" : stored;
   if (kills == 0) return value;
   const double counted = leadingNumber(value) + static_cast<double>(kills);
-  return std::isfinite(counted) ? shortestDecimal(counted) : value;
+  return std::isfinite(counted) ? countText(counted) : value;
 }
 
 }  // namespace
+
+std::string countText(double count, std::string_view decimalSeparator) {
+  return shortestDecimal(count, kLongestProfileValue, decimalSeparator);
+}
 
 std::string victimSection(std::string_view victim, const BracketReplacements& replacements) {
   // Brackets would end the section name in the file; "[" goes first, then "]",
@@ -48,7 +52,7 @@ std::string victimSection(std::string_view victim, const BracketReplacements& re
 bool KillStats::raiseTotal() {
   const std::optional<double> total = parseRegionalNumber(settings_.text(Setting::KillTotal), numbers_);
   if (!total) return false;
-  settings_.set(Setting::KillTotal, shortestDecimal(*total + 1, numbers_.decimalSeparator));
+  settings_.set(Setting::KillTotal, countText(*total + 1, numbers_.decimalSeparator));
   return true;
 }
 

@@ -24,6 +24,11 @@ struct BracketReplacements {
 
 std::string victimSection(std::string_view victim, const BracketReplacements& replacements = {});
 
+// A victim's count or the kill total as text, the shortest that reads back as it
+// (see shortestDecimal): a whole number in plain digits as long as a value of the
+// per-victim file holds them whole, and with an exponent beyond.
+std::string countText(double count, std::string_view decimalSeparator = ".");
+
 class KillStats {
  public:
   KillStats(Settings& settings, ProfileFile& victims, NumberFormat numbers, BracketReplacements brackets)

@@ -1,12 +1,17 @@
 #pragma once
 // One value at a time of an INI-style file, as the profile functions read and write it.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
-#include "vocabulary/profile_value.h"
-
 namespace orvanta {
+
+// The longest value that the per-victim file gives back whole. The profile
+// functions cut a value to the buffer that its reader gives them; the file's
+// readers, this program among them, give one of 255 bytes with its closing zero,
+// so a longer value comes back cut, the same way in every one of them.
+inline constexpr std::size_t kLongestProfileValue = 254;
 
 enum class WriteOutcome {
   Written,

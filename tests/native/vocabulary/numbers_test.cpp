@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <limits>
 #include <optional>
 #include <string>
@@ -67,6 +68,9 @@ TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour) {
   EXPECT_TRUE(std::isinf(roundHalfEven(std::numeric_limits<double>::infinity())));
 }
 
+// Room for a whole number's plain digits in the texts below: 1e20's fit, 1e300's don't.
+constexpr std::size_t kLongestPlain = 40;
+
 TEST(ShortestDecimal, WritesTheShortestTextThatReadsBack) {
   const struct {
     double value;
@@ -76,32 +80,28 @@ TEST(ShortestDecimal, WritesTheShortestTextThatReadsBack) {
       {13, ".", "13"},       {0, ".", "0"},           {-0.0, ".", "0"},      {2.5, ".", "2.5"},
       {2.5, ",", "2,5"},     {0.1, ".", "0.1"},       {-7, ".", "-7"},       {1e20, ".", "100000000000000000000"},
       {123456789, ",", "123456789"}, {1.0 / 3, ".", "0.3333333333333333"},
-      // Too long for plain digits: the per-victim file would give it back cut.
+      // Too long for plain digits: an exponent.
       {1e300, ".", "1e+300"},        {-1.5e300, ",", "-1,5e+300"},
       // No separator to write: digits and an exponent.
       {2.5, "", "25e-1"},            {1.0003, "", "10003e-4"},  {13, "", "13"},  {-0.125, "", "-125e-3"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(shortestDecimal(c.value, c.separator), c.expected) << c.value;
+    EXPECT_EQ(shortestDecimal(c.value, kLongestPlain, c.separator), c.expected) << c.value;
   }
 }
 
-// The per-victim file gives back 254 characters of a value: a whole number is
-// written in plain digits up to that length, sign included, and with an exponent beyond.
-TEST(ShortestDecimal, PlainDigitsStopWhereTheFileWouldCutThem) {
-  const std::string plain = shortestDecimal(2e253);
-  EXPECT_EQ(plain.size(), 254u);
-  EXPECT_EQ(plain.find_first_not_of("0123456789"), std::string::npos) << plain;
-  EXPECT_EQ(wholeNumber(plain), 2e253);
-  EXPECT_EQ(shortestDecimal(-2e253), "-2e+253");
-  EXPECT_EQ(shortestDecimal(2e254), "2e+254");
+// 1e20 takes 21 characters in plain digits, its sign one more.
+TEST(ShortestDecimal, PlainDigitsStopAtTheLongestPlainText) {
+  EXPECT_EQ(shortestDecimal(1e20, 21), "100000000000000000000");
+  EXPECT_EQ(shortestDecimal(-1e20, 21), "-1e+20");
+  EXPECT_EQ(shortestDecimal(1e20, 20), "1e+20");
 }
 
 TEST(ShortestDecimal, ReadsBackAsTheSameNumberInItsRegionalFormat) {
   const NumberFormat formats[] = {{".", ","}, {",", "."}, {"", ","}, {"", ""}};
   for (const NumberFormat& format : formats) {
     for (double value : {1.0003, 0.0003, 13.0, 2.5, -7.25, 1e300, 123456789.0, 1.0 / 3}) {
-      EXPECT_EQ(parseRegionalNumber(shortestDecimal(value, format.decimalSeparator), format), value)
+      EXPECT_EQ(parseRegionalNumber(shortestDecimal(value, kLongestPlain, format.decimalSeparator), format), value)
           << value << " decimal \"" << format.decimalSeparator << '"';
     }
   }

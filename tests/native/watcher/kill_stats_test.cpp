@@ -25,6 +25,18 @@ TEST(VictimSection, BracketsAreReplacedSoTheyCannotEndTheSectionName) {
   EXPECT_EQ(victimSection("[a]", BracketReplacements{"<]>", "#"}), "<#>a#");
 }
 
+// The file gives back 254 characters of a value: a whole count is written in
+// plain digits up to that length, sign included, and with an exponent beyond.
+TEST(CountText, PlainDigitsStopWhereTheFileWouldCutThem) {
+  const std::string plain = countText(2e253);
+  EXPECT_EQ(plain.size(), kLongestProfileValue);
+  EXPECT_EQ(plain.find_first_not_of("0123456789"), std::string::npos) << plain;
+  EXPECT_EQ(wholeNumber(plain), 2e253);
+  EXPECT_EQ(countText(-2e253), "-2e+253");
+  EXPECT_EQ(countText(2e254), "2e+254");
+  EXPECT_EQ(countText(2.5, ","), "2,5");
+}
+
 class KillStatsTest : public ::testing::Test {
  protected:
   std::string value(const std::string& section) const {
