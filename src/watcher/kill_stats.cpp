@@ -126,7 +126,7 @@ void KillStats::keepWaitingCounts(KeptCounts& kept) const {
 
 void KillStats::remember(const std::string& section, const std::string& value) {
   // Only a help while the file is held, so a full memory simply starts over.
-  if (inFile_.size() == kMostVictimsWaiting && inFile_.count(section) == 0) inFile_.clear();
+  if (inFile_.size() == kMostVictimValuesRemembered && inFile_.count(section) == 0) inFile_.clear();
   inFile_[section] = value;
 }
 

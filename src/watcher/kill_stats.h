@@ -57,11 +57,14 @@ class KillStats {
 
   // The victims whose kills can wait for the file at once, those kept from an
   // earlier run included; a kill of a further victim meanwhile is counted in the
-  // total only. As many victims' values are remembered for the replies made while
-  // the file can't be read.
+  // total only.
   static constexpr std::size_t kMostVictimsWaiting = 1000;
 
  private:
+  // The victims whose values in the file are remembered for the replies made while
+  // the file can't be read.
+  static constexpr std::size_t kMostVictimValuesRemembered = 1000;
+
   // Kills to add to a victim's value. Those kept from an earlier run wait apart from
   // this run's: the file may hold them already, which only their planned value tells.
   struct Waiting {
