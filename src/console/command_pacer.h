@@ -15,8 +15,8 @@ namespace orvanta {
 // in whole server frames (50 ms at 20 a second), and a command reaches it only
 // with the client's next frame and packet, plus the network's jitter: commands
 // typed 1,000 ms apart are dropped up to a fifth of the time, 1,050 ms apart
-// still now and then under 60 ms of jitter, 1,100 ms and more never. 1,150 ms
-// keeps a margin of a frame for a slow client or a busy server.
+// still now and then under 60 ms of jitter, 1,100 ms and more never. The spacing
+// keeps a frame's margin beyond that for a slow client or a busy server.
 inline constexpr std::uint64_t kCommandSpacingMs = 1150;
 
 class CommandPacer {

@@ -14,7 +14,7 @@ constexpr unsigned kCarriageReturn = 13;
 constexpr std::size_t kInputLineRoom = 256;
 
 // The window's whole text, in one message with room for `room` characters, asked
-// for again with twice the room while the answer fills it.
+// for again with the room grown while the answer fills it.
 std::optional<std::string> wholeText(WindowMessaging& windows, WindowHandle window, std::size_t room) {
   for (;;) {
     std::optional<std::string> copied = windows.getText(window, room + 1);

@@ -24,7 +24,8 @@ struct ConsoleHandles {
 };
 
 // A read asks for more than the log's length at the last read, which the game
-// may have passed by printing since: an eighth more, and at least this.
+// may have passed by printing since: more in proportion to that length, and at
+// least this.
 inline constexpr std::size_t kReadRoom = 512;
 
 // The log as one read found it.

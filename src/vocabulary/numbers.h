@@ -31,10 +31,10 @@ std::optional<double> wholeNumber(std::string_view text);
 double roundHalfEven(double value);
 
 // The shortest decimal text that reads back as value, with decimalSeparator
-// between whole and fraction: "13", "2.5", "1e+300". An empty separator gives
+// between whole and fraction: "13", "2.5", "1e-300". An empty separator gives
 // the digits and an exponent instead: "25e-1". A whole number is written in plain
 // digits as long as that text, sign included, is at most longestPlain characters,
-// and with an exponent beyond.
+// and with an exponent beyond: "1e+300".
 std::string shortestDecimal(double value, std::size_t longestPlain, std::string_view decimalSeparator = ".");
 
 // A text that is a number as a whole in the regional format (group separators

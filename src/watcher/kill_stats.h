@@ -16,7 +16,8 @@
 
 namespace orvanta {
 
-// What "[" and "]" become in a section name: U+00FB and U+00FE in the ANSI code page.
+// What "[" and "]" become in a section name: "û" and "þ" as the ANSI code page
+// writes them, by default as the Western one does.
 struct BracketReplacements {
   std::string open = "\xFB";
   std::string close = "\xFE";

@@ -1,5 +1,5 @@
 #pragma once
-// The six event rules: which one a console line matches for the user's in-game
+// The event rules: which one a console line matches for the user's in-game
 // name, and the texts cut from a matched line.
 
 #include <optional>
