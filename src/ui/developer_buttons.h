@@ -22,11 +22,11 @@ struct DeveloperCopy {
 // Copy the newest line: the newest complete line is copied and what follows the CR LF that
 // ends it is selected, as the split leaves its last piece. A text without a CR LF
 // is selected whole and nothing is copied.
-DeveloperCopy copyNewestLine(std::string_view text1);
+DeveloperCopy copyNewestLine(std::string_view log);
 
 // Copy the span: the L characters after the first c are selected and copied, c the
 // number of CRs, L the length of the first line (the whole text when it holds no
 // CR LF or begins with one), cut at the end of the text.
-DeveloperCopy copySpanAfterLineCount(std::string_view text1);
+DeveloperCopy copySpanAfterLineCount(std::string_view log);
 
 }  // namespace orvanta

@@ -1,23 +1,25 @@
 #pragma once
 // The words the form tables are written in. Each table holds every control of its
-// form (Form1, the main window; Form2, the Options dialog) as data: kind, text, place,
-// size, focus order, settings and font; the Win32 windows are built from these tables
-// and nothing else. Places are in twips and fonts in points, which become pixels here
+// form (the main window; the Options dialog) as data: role, name, text, place, size,
+// focus order, settings and font; the Win32 windows are built from these tables and
+// nothing else. Places are in twips and fonts in points, which become pixels here
 // at the window's DPI.
 //
-// Control IDs (GetDlgCtrlID / GetDlgItem) are fixed by kind and number, the same
-// scheme in both windows:
-//   TextN    -> 100 + N   (Form1: Text1 = 101 ... Text10 = 110; Form2: Text1 = 101, Text2 = 102)
-//   CommandN -> 200 + N   (Form1: Command1 = 201 ... Command16 = 216)
-//   LabelN   -> 300 + N   (Form1: Label1 = 301 ... Label13 = 313; Form2: Label1 = 301 ... Label6 = 306)
-//   Frame1   -> 401       (Form1)
-// No control uses 1 or 2 (IDOK, IDCANCEL): neither window has an OK or a cancel button.
-// Labels are static controls ("Static"), text boxes edit controls ("Edit"), buttons and
-// the frame button controls ("Button"; the frame is a group box). Each form's own file
-// holds its table and window class, Form1's also the ID of its poll timer and what
-// each of its buttons does.
+// A control's name in its form ("Text3", "Command13") fixes its kind and its control
+// ID (GetDlgCtrlID / GetDlgItem), the same scheme in both windows: each kind of name
+// has a base of its own (kSlotKinds), and the number the name ends in is added to
+// it. No ID is IDOK or IDCANCEL: neither window has an OK or a cancel button. Labels
+// are static controls ("Static"), text boxes edit controls ("Edit"), buttons and the
+// frame button controls ("Button"; the frame is a group box). Each form's own file
+// holds its table and window class, the main window's also the ID of its poll timer
+// and what each of its buttons does.
 
+#include <optional>
 #include <span>
+#include <string_view>
+#include <variant>
+
+#include "ui/control_roles.h"
 
 namespace orvanta {
 
@@ -58,19 +60,41 @@ inline constexpr FontSpec kDefaultFont{"MS Sans Serif", 800, false};
 // The face, size and weight of a control font.
 FontSpec fontSpec(ControlFont font);
 
-namespace control_id {
-inline constexpr int kText = 100;
-inline constexpr int kCommand = 200;
-inline constexpr int kLabel = 300;
-inline constexpr int kFrame = 400;
-}  // namespace control_id
-
-constexpr int textId(int number) { return control_id::kText + number; }
-constexpr int commandId(int number) { return control_id::kCommand + number; }
-constexpr int labelId(int number) { return control_id::kLabel + number; }
-constexpr int frameId(int number) { return control_id::kFrame + number; }
-
 enum class ControlKind { Label, TextBox, Button, Frame };
+
+// A kind of control name: the name's first part, the kind of control it names and
+// the base its number is added to for the control ID.
+struct SlotKind {
+  std::string_view prefix;
+  ControlKind kind;
+  int idBase;
+};
+
+inline constexpr SlotKind kSlotKinds[] = {
+    {"Text", ControlKind::TextBox, 100},
+    {"Command", ControlKind::Button, 200},
+    {"Label", ControlKind::Label, 300},
+    {"Frame", ControlKind::Frame, 400},
+};
+
+struct ControlSlot {
+  ControlKind kind = ControlKind::Label;
+  int id = 0;  // 0: the name follows no kind of kSlotKinds
+};
+
+// The kind and control ID that a control's name in its form gives it.
+constexpr ControlSlot slotOf(std::string_view name) {
+  for (const SlotKind& slot : kSlotKinds) {
+    if (!name.starts_with(slot.prefix) || name.size() == slot.prefix.size()) continue;
+    int number = 0;
+    for (char digit : name.substr(slot.prefix.size())) {
+      if (digit < '0' || digit > '9') return {};
+      number = number * 10 + (digit - '0');
+    }
+    return {slot.kind, slot.idBase + number};
+  }
+  return {};
+}
 
 // Settings of a control, combined as bits.
 enum ControlSetting : unsigned {
@@ -87,16 +111,39 @@ enum ControlSetting : unsigned {
 inline constexpr int kNoTabStop = -1;
 
 struct ControlSpec {
-  const char* name;
+  constexpr ControlSpec(ControlRole role, const char* name, const char* text, TwipsRect twips, int tab,
+                        unsigned settings = 0, ControlFont font = ControlFont::Default,
+                        const char* container = nullptr)
+      : role(role),
+        name(name),
+        id(slotOf(name).id),
+        kind(slotOf(name).kind),
+        text(text),
+        twips(twips),
+        tab(tab),
+        settings(settings),
+        font(font),
+        containerId(container ? slotOf(container).id : 0) {}
+
+  ControlRole role;
+  const char* name;  // the form's own name for the control, which gives its ID and kind
   int id;
   ControlKind kind;
   const char* text;
   TwipsRect twips;  // from the client area's corner, or from the container's
   int tab;          // number in the focus order; kNoTabStop for labels and the frame
-  unsigned settings = 0;
-  ControlFont font = ControlFont::Default;
-  int containerId = 0;  // a frame whose corner `twips` is measured from; 0: the client area
+  unsigned settings;
+  ControlFont font;
+  int containerId;  // a frame whose corner `twips` is measured from; 0: the client area
 };
+
+// The ID of the control with the role; 0 when no control has it.
+constexpr int controlIdWithRole(std::span<const ControlSpec> controls, const ControlRole& role) {
+  for (const ControlSpec& control : controls) {
+    if (control.role == role) return control.id;
+  }
+  return 0;
+}
 
 struct FormSpec {
   const char* name;
@@ -110,6 +157,14 @@ struct FormSpec {
 };
 
 const ControlSpec* findControl(const FormSpec& form, int id);
+
+// The role of the control with the ID when it is a Role: a Button, a Field or an OptionsBox.
+template <typename Role>
+std::optional<Role> roleOfControl(const FormSpec& form, int id) {
+  const ControlSpec* control = findControl(form, id);
+  const Role* role = control ? std::get_if<Role>(&control->role) : nullptr;
+  return role ? std::optional<Role>(*role) : std::nullopt;
+}
 
 // The control's rectangle measured from the client area's corner (a control inside a
 // frame is placed at the frame's corner plus its own offset).

@@ -1,16 +1,17 @@
 #pragma once
-// The main window (form "Form1") as data: its controls, which of them holds
-// each field, and what each button does.
+// The main window (form "Form1") as data: its controls, which of them holds each
+// field and which is each button, and what each button does.
 
 #include <optional>
 #include <string_view>
 
+#include "ui/control_roles.h"
 #include "ui/form_layout.h"
 #include "ui/window_text.h"
 
 namespace orvanta {
 
-inline constexpr const char* kMainWindowClass = "Orvanta.Form1";
+inline constexpr const char* kMainWindowClass = "Orvanta.MainWindow";
 inline constexpr unsigned kPollTimerId = 1;
 
 const FormSpec& mainWindowForm();
@@ -18,6 +19,10 @@ const FormSpec& mainWindowForm();
 // The control of the main window that holds a field's text or caption.
 int controlIdOf(Field field);
 std::optional<Field> fieldOfControl(int id);
+
+// The control of the main window that is the button.
+int controlIdOf(Button button);
+std::optional<Button> buttonOfControl(int id);
 
 enum class ButtonKind {
   OpenOptions,     // shows the Options dialog
@@ -28,14 +33,14 @@ enum class ButtonKind {
 };
 
 struct ButtonAction {
-  int controlId;
+  Button button;
   ButtonKind kind;
   std::string_view prefix = {};    // a line: the line, or the part before the box's text
   std::optional<Field> box = {};   // a line: the box whose text follows the prefix
   bool emptiesBox = false;         // a line: the box is set to "" after the line was submitted
 };
 
-// What a click on the control does; nullptr for a control that is no button.
-const ButtonAction* buttonActionOf(int controlId);
+// What a click on the button does.
+const ButtonAction& buttonActionOf(Button button);
 
 }  // namespace orvanta

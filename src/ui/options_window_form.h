@@ -2,22 +2,23 @@
 // The Options dialog (form "Form2"): its controls as data, and its two boxes,
 // which edit the two reply templates.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "ui/control_roles.h"
 #include "ui/form_layout.h"
 #include "vocabulary/settings.h"
 
 namespace orvanta {
 
-inline constexpr const char* kOptionsWindowClass = "Orvanta.Form2";
+inline constexpr const char* kOptionsWindowClass = "Orvanta.Options";
 
 const FormSpec& optionsWindowForm();
 
-enum class OptionsBox { SaberTemplate, KickTemplate };
-
 // The dialog's control that is the box.
 int controlIdOf(OptionsBox box);
+std::optional<OptionsBox> optionsBoxOfControl(int id);
 
 class OptionsBoxes {
  public:

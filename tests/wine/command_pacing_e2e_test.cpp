@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "harness/program_under_test.h"
 #include "harness/watched_console_test.h"
 #include "harness/window_driver.h"
 #include "test_support/waiting.h"
-#include "ui/main_window_form.h"
 
 namespace orvanta::harness {
 namespace {
@@ -20,7 +20,7 @@ using test_support::waitUntil;
 
 class CommandPacingTest : public WatchedConsoleTest {
  protected:
-  void click(int command) const { clickButton(GetDlgItem(window_, commandId(command))); }
+  void click(Button button) const { clickButton(controlOf(window_, button)); }
 };
 
 // A panel line clicked within the server's second of a reply, or of the line before, waits for it.
@@ -29,11 +29,11 @@ TEST_F(CommandPacingTest, PanelLinesClickedSoonAfterAReplyOrEachOtherAreAllTaken
   print(killLine("Rodian"));
   ASSERT_TRUE(waitUntil([&] { return replies().size() == 1; }));
   Sleep(300);
-  click(10);  // Kick Warning
+  click(Button::KickWarning);
   Sleep(1500);
-  click(6);  // -= LOL =-
+  click(Button::Lol);
   Sleep(200);
-  click(7);  // Stop Laming!
+  click(Button::StopLaming);
   waitForReplies(4);
   EXPECT_EQ(replies(), (std::vector<std::string>{killReply("Rodian", 1), "say ^1Stop it! Or feel the nose of my boots!",
                                                   "say ^1-= ^5LOL ^1=-", "say ^1Stop ^4Laming!"}));

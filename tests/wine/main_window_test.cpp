@@ -49,7 +49,8 @@ class MainWindowTest : public ::testing::Test {
     window.setHandlers(mainWindowHandlers(window, boxes, watcher, side.outbox, clock, options, kept));
   }
 
-  HWND control(int id) const { return GetDlgItem(window.hwnd(), id); }
+  HWND control(Field field) const { return GetDlgItem(window.hwnd(), controlIdOf(field)); }
+  HWND control(Button button) const { return GetDlgItem(window.hwnd(), controlIdOf(button)); }
 
   int writesOf(const std::string& section, const std::string& key) const {
     int count = 0;
@@ -114,7 +115,7 @@ TEST_F(MainWindowTest, EveryChangeIsStoredOnce) {
   }
 
   store.writes.clear();
-  HWND name = control(textId(3));
+  HWND name = control(Field::PlayerName);
   SendMessageA(name, EM_SETSEL, 10, 10);
   SendMessageA(name, WM_CHAR, 'x', 1);
   EXPECT_EQ(writesOf("program", "name"), 1);
@@ -122,7 +123,7 @@ TEST_F(MainWindowTest, EveryChangeIsStoredOnce) {
 }
 
 TEST_F(MainWindowTest, AppendingToTheLogKeepsAScrolledUpViewAndFollowsTheEndOtherwise) {
-  HWND log = control(textId(1));
+  HWND log = control(Field::ConsoleLog);
   std::string lines;
   for (int i = 1; i <= 200; ++i) lines += "line " + std::to_string(i) + "\r\n";
   window.setText(Field::ConsoleLog, lines);
@@ -154,15 +155,15 @@ TEST_F(MainWindowTest, ADpiChangeLaysTheWindowOutAgain) {
     EXPECT_EQ(client.right, twipsToPixels(12270, dpi));
     EXPECT_EQ(client.bottom, twipsToPixels(10320, dpi));
 
-    RECT text2{};
-    GetWindowRect(control(textId(2)), &text2);
-    MapWindowPoints(nullptr, window.hwnd(), reinterpret_cast<POINT*>(&text2), 2);
+    RECT currentLine{};
+    GetWindowRect(control(Field::CurrentLine), &currentLine);
+    MapWindowPoints(nullptr, window.hwnd(), reinterpret_cast<POINT*>(&currentLine), 2);
     const PixelRect expected = toPixels({0, 1560, 12255, 5685}, dpi);
-    EXPECT_EQ(text2.top, expected.top);
-    EXPECT_EQ(text2.bottom - text2.top, expected.height);
+    EXPECT_EQ(currentLine.top, expected.top);
+    EXPECT_EQ(currentLine.bottom - currentLine.top, expected.height);
 
     LOGFONTA say{};
-    GetObjectA(reinterpret_cast<HFONT>(SendMessageA(control(commandId(5)), WM_GETFONT, 0, 0)), sizeof say, &say);
+    GetObjectA(reinterpret_cast<HFONT>(SendMessageA(control(Button::Say), WM_GETFONT, 0, 0)), sizeof say, &say);
     EXPECT_EQ(say.lfHeight, fontHeightPixels(975, dpi));
   }
 }
@@ -172,18 +173,19 @@ TEST_F(MainWindowTest, ADpiChangeLaysTheWindowOutAgain) {
 TEST_F(MainWindowTest, EnterAndEscapeDoWhatTheWindowSays) {
   window.setText(Field::ChatText, "hello");
   window.setText(Field::ConsoleCommand, "g_speed 400");
-  press(control(textId(10)), VK_RETURN);
+  press(control(Field::ConsoleCommand), VK_RETURN);
   EXPECT_EQ(window.text(Field::ChatText), "");
   EXPECT_EQ(window.text(Field::ConsoleCommand), "g_speed 400");
 
   window.setText(Field::ChatText, "hello");
-  press(control(commandId(16)), VK_RETURN);
+  press(control(Button::RunCommand), VK_RETURN);
   EXPECT_EQ(window.text(Field::ConsoleCommand), "");
   EXPECT_EQ(window.text(Field::ChatText), "hello");
 
-  for (int id : {textId(1), textId(2), textId(5), commandId(5)}) {
-    SCOPED_TRACE(id);
-    EXPECT_EQ(press(control(id), VK_ESCAPE), std::vector<UINT>{});
+  for (HWND target : {control(Field::ConsoleLog), control(Field::CurrentLine), control(Field::ChatText),
+                      control(Button::Say)}) {
+    SCOPED_TRACE(GetDlgCtrlID(target));
+    EXPECT_EQ(press(target, VK_ESCAPE), std::vector<UINT>{});
     EXPECT_EQ(window.text(Field::ChatText), "hello");
   }
 }

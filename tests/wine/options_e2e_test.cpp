@@ -35,12 +35,14 @@ const std::string kStoredKick = "Booted %n at %t";
 // A template as the dialog's box, the main window's label and the settings store hold it.
 struct Template {
   const char* name;
-  int box;    // in Form2
-  int label;  // in Form1
+  OptionsBox box;
+  Field label;
   const char* key;
 };
-const Template kSaber{"saber", textId(1), labelId(7), "sabermsg"};
-const Template kKick{"kick", textId(2), labelId(8), "kickmsg"};
+const Template kSaber{"saber", OptionsBox::SaberTemplate, Field::SaberTemplate, "sabermsg"};
+const Template kKick{"kick", OptionsBox::KickTemplate, Field::KickTemplate, "kickmsg"};
+
+HWND boxIn(HWND dialog, OptionsBox box) { return GetDlgItem(dialog, controlIdOf(box)); }
 
 std::optional<std::string> storedTemplate(const Template& t) {
   const std::optional<StoredValue> value = storedSetting("messages", t.key);
@@ -77,10 +79,10 @@ class OptionsTest : public ::testing::Test {
   // The operator's way to the hidden Options button: into the log box, seven Tabs, Space. Returns the shown
   // dialog once the focus is in it; nullptr when that doesn't happen.
   HWND openOptions() const {
-    HWND options = GetDlgItem(window_, commandId(1));
+    HWND options = controlOf(window_, Button::Options);
     const int tabs = tabFromLogBoxUntilFocused(window_, options, 7);
     if (tabs != 7) {
-      ADD_FAILURE() << "Command1 should be seven Tabs from Text1, not " << tabs;
+      ADD_FAILURE() << "the Options button should be seven Tabs from the log box, not " << tabs;
       return nullptr;
     }
     pressKey(options, VK_SPACE);
@@ -97,8 +99,8 @@ class OptionsTest : public ::testing::Test {
   }
 
   void expectShows(HWND dialog, const std::string& saber, const std::string& kick) const {
-    EXPECT_EQ(textOf(GetDlgItem(dialog, kSaber.box)), saber);
-    EXPECT_EQ(textOf(GetDlgItem(dialog, kKick.box)), kick);
+    EXPECT_EQ(textOf(boxIn(dialog, kSaber.box)), saber);
+    EXPECT_EQ(textOf(boxIn(dialog, kKick.box)), kick);
   }
 
   // Waits until the store holds text; the main window's label and the dialog's box must hold it by then too.
@@ -108,8 +110,8 @@ class OptionsTest : public ::testing::Test {
                                            << storedTemplate(t).value_or("(missing)") << "\", not \"" << text
                                            << "\"";
     }
-    const std::string label = textOf(GetDlgItem(window_, t.label));
-    const std::string box = textOf(GetDlgItem(dialog, t.box));
+    const std::string label = textOf(controlOf(window_, t.label));
+    const std::string box = textOf(boxIn(dialog, t.box));
     if (label != text || box != text) {
       return ::testing::AssertionFailure() << "the " << t.name << " template is \"" << text << "\" in the store, \""
                                            << label << "\" in the label and \"" << box << "\" in the box";
@@ -128,7 +130,7 @@ TEST_F(OptionsTest, OpensFromTheKeyboardWithTheStoredTemplatesAndNeverTwice) {
   EXPECT_EQ(windowText(dialog), "Options");
   EXPECT_EQ(classOf(dialog), kOptionsWindowClass);
   EXPECT_EQ(GetWindow(dialog, GW_OWNER), nullptr);
-  EXPECT_EQ(focusOf(dialog), GetDlgItem(dialog, kSaber.box));
+  EXPECT_EQ(focusOf(dialog), boxIn(dialog, kSaber.box));
   expectShows(dialog, kStoredSaber, kStoredKick);
 
   // The main window's keyboard still works with the dialog open; the second press shows the same dialog.
@@ -177,7 +179,7 @@ TEST_F(OptionsTest, EveryKeystrokeIsStoredAtOnce) {
     (k.edits == &kSaber ? saber : kick) = k.expected;
     ASSERT_TRUE(holdsEverywhere(dialog, *k.edits, k.expected));
     if (k.key == VK_TAB) {
-      ASSERT_TRUE(waitUntil([&] { return focusOf(window_) == GetDlgItem(dialog, kKick.box); }));
+      ASSERT_TRUE(waitUntil([&] { return focusOf(window_) == boxIn(dialog, kKick.box); }));
     }
     // The other template is left as it stands.
     const Template& other = k.edits == &kSaber ? kKick : kSaber;
@@ -200,7 +202,7 @@ TEST_P(OptionsClosingTest, ReopensWithTheLastEdits) {
   typeText(focusOf(window_), "+");
   ASSERT_TRUE(holdsEverywhere(dialog, kSaber, kStoredSaber + "+"));
   pressKey(focusOf(window_), VK_TAB);
-  ASSERT_TRUE(waitUntil([&] { return focusOf(window_) == GetDlgItem(dialog, kKick.box); }));
+  ASSERT_TRUE(waitUntil([&] { return focusOf(window_) == boxIn(dialog, kKick.box); }));
   typeText(focusOf(window_), "k");
   ASSERT_TRUE(holdsEverywhere(dialog, kKick, "k"));
 
@@ -217,7 +219,7 @@ TEST_P(OptionsClosingTest, ReopensWithTheLastEdits) {
   HWND reopened = openOptions();
   ASSERT_NE(reopened, nullptr);
   expectShows(reopened, kStoredSaber + "+", "k");
-  EXPECT_EQ(focusOf(reopened), GetDlgItem(reopened, kSaber.box));
+  EXPECT_EQ(focusOf(reopened), boxIn(reopened, kSaber.box));
   EXPECT_EQ(storedTemplate(kSaber), kStoredSaber + "+");
   EXPECT_EQ(storedTemplate(kKick), "k");
 }
@@ -266,7 +268,7 @@ TEST_F(OptionsTest, KickReplyWhileOpenUsesTheTextTheDialogHolds) {
   HWND dialog = openOptions();
   ASSERT_NE(dialog, nullptr);
   pressKey(focusOf(window_), VK_TAB);
-  HWND kickBox = GetDlgItem(dialog, kKick.box);
+  HWND kickBox = boxIn(dialog, kKick.box);
   ASSERT_TRUE(waitUntil([&] { return focusOf(window_) == kickBox; }));
   typeText(kickBox, "Out you go, %n!");
   ASSERT_TRUE(holdsEverywhere(dialog, kKick, "Out you go, %n!"));

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -25,8 +26,8 @@ using namespace test_support;
 
 struct PanelCase {
   const char* name;
-  int command;
-  int box;  // the text box the button reads; 0 for none
+  Button button;
+  std::optional<Field> box;  // the text box the button reads
   const char* boxText;
   const char* line;
   bool emptiesBox;
@@ -36,18 +37,19 @@ struct PanelCase {
 // sends a box's text unchanged.
 const std::vector<PanelCase>& panelCases() {
   static const std::vector<PanelCase> cases = {
-      {"Say", 5, 5, "  gg all ", "say   gg all ", true},
-      {"Lol", 6, 0, "", "say ^1-= ^5LOL ^1=-", false},
-      {"StopLaming", 7, 0, "", "say ^1Stop ^4Laming!", false},
-      {"PleaseStopThat", 8, 0, "", "say ^1Please ^5stop that!", false},
-      {"KickWarning", 10, 0, "", "say ^1Stop it! Or feel the nose of my boots!", false},
-      {"BanWarning", 9, 0, "", "say ^1Stop it! Or You'll get banned till You're dead!", false},
-      {"Gravity", 11, 6, "800", "g_gravity 800", false},
-      {"Speed", 12, 7, "fast", "g_speed fast", false},
-      {"Login", 13, 8, "s3cr3t pw", "amlogin s3cr3t pw", false},
-      {"Logout", 14, 0, "", "logout", false},
-      {"Kick", 15, 9, "Rodian", "amkick Rodian", true},
-      {"FreeCommand", 16, 10, "g_motd ^2hi", "g_motd ^2hi", true},
+      {"Say", Button::Say, Field::ChatText, "  gg all ", "say   gg all ", true},
+      {"Lol", Button::Lol, std::nullopt, "", "say ^1-= ^5LOL ^1=-", false},
+      {"StopLaming", Button::StopLaming, std::nullopt, "", "say ^1Stop ^4Laming!", false},
+      {"PleaseStopThat", Button::PleaseStop, std::nullopt, "", "say ^1Please ^5stop that!", false},
+      {"KickWarning", Button::KickWarning, std::nullopt, "", "say ^1Stop it! Or feel the nose of my boots!", false},
+      {"BanWarning", Button::BanWarning, std::nullopt, "", "say ^1Stop it! Or You'll get banned till You're dead!",
+       false},
+      {"Gravity", Button::SetGravity, Field::Gravity, "800", "g_gravity 800", false},
+      {"Speed", Button::SetSpeed, Field::Speed, "fast", "g_speed fast", false},
+      {"Login", Button::Login, Field::AdminPassword, "s3cr3t pw", "amlogin s3cr3t pw", false},
+      {"Logout", Button::Logout, std::nullopt, "", "logout", false},
+      {"Kick", Button::Kick, Field::PlayerToKick, "Rodian", "amkick Rodian", true},
+      {"FreeCommand", Button::RunCommand, Field::ConsoleCommand, "g_motd ^2hi", "g_motd ^2hi", true},
   };
   return cases;
 }
@@ -73,8 +75,8 @@ class PanelTest : public ::testing::Test {
     ASSERT_NE(window_, nullptr);
   }
 
-  HWND text(int number) const { return GetDlgItem(window_, textId(number)); }
-  HWND command(int number) const { return GetDlgItem(window_, commandId(number)); }
+  HWND control(Field field) const { return controlOf(window_, field); }
+  HWND control(Button button) const { return controlOf(window_, button); }
 
   // Expects exactly one more command at the console, `line`, after those in `sent`.
   void expectNextCommand(std::vector<std::string>& sent, const std::string& line) const {
@@ -87,6 +89,12 @@ class PanelTest : public ::testing::Test {
   Process program_;
   HWND window_ = nullptr;
 };
+
+// The main window's name for the control, as its form gives it.
+const char* nameOf(HWND control) {
+  const ControlSpec* row = findControl(mainWindowForm(), GetDlgCtrlID(control));
+  return row ? row->name : "(no control of the main window)";
+}
 
 enum class Press { MouseClick, TabAndSpace, TabAndEnter };
 
@@ -102,8 +110,8 @@ class PanelPressTest : public PanelTest, public ::testing::WithParamInterface<Pr
       return;
     }
     // From the chat box, the first of the panel's controls in the tab order, along to the button.
-    clickAtCentre(text(5));
-    ASSERT_TRUE(waitUntil([&] { return focusOf(window_) == text(5); }));
+    clickAtCentre(control(Field::ChatText));
+    ASSERT_TRUE(waitUntil([&] { return focusOf(window_) == control(Field::ChatText); }));
     ASSERT_GE(tabUntilFocused(window_, button, 20), 1);
     pressKey(button, GetParam() == Press::TabAndSpace ? VK_SPACE : VK_RETURN);
   }
@@ -112,26 +120,26 @@ class PanelPressTest : public PanelTest, public ::testing::WithParamInterface<Pr
 TEST_P(PanelPressTest, EachButtonSendsExactlyItsLineAndEmptiesOnlyItsOwnBox) {
   ASSERT_NO_FATAL_FAILURE(startWithConsole());
   for (const PanelCase& c : panelCases()) {
-    if (c.box != 0) setTextOf(text(c.box), c.boxText);
+    if (c.box) setTextOf(control(*c.box), c.boxText);
   }
 
   std::vector<std::string> sent;
   for (const PanelCase& c : panelCases()) {
     SCOPED_TRACE(c.name);
-    ASSERT_NO_FATAL_FAILURE(press(command(c.command)));
+    ASSERT_NO_FATAL_FAILURE(press(control(c.button)));
     expectNextCommand(sent, c.line);
     if (c.emptiesBox) {
-      EXPECT_TRUE(waitUntil([&] { return textOf(text(c.box)).empty(); })) << textOf(text(c.box));
+      EXPECT_TRUE(waitUntil([&] { return textOf(control(*c.box)).empty(); })) << textOf(control(*c.box));
     }
   }
   // A last click, queued behind the presses, shows that none of them sent a second line.
-  clickAtCentre(command(14));
+  clickAtCentre(control(Button::Logout));
   expectNextCommand(sent, "logout");
 
   for (const PanelCase& c : panelCases()) {
     SCOPED_TRACE(c.name);
-    if (c.box != 0 && !c.emptiesBox) {
-      EXPECT_EQ(textOf(text(c.box)), c.boxText);
+    if (c.box && !c.emptiesBox) {
+      EXPECT_EQ(textOf(control(*c.box)), c.boxText);
     }
   }
 }
@@ -144,51 +152,53 @@ TEST_F(PanelTest, WithoutConsoleSayKickAndTheFreeCommandStillEmptyTheirBoxes) {
   ASSERT_NO_FATAL_FAILURE(startWithoutConsole());
   for (const PanelCase& c : panelCases()) {
     SCOPED_TRACE(c.name);
-    if (c.box != 0) setTextOf(text(c.box), c.boxText);
+    if (c.box) setTextOf(control(*c.box), c.boxText);
     // The button's own click message returns once the click has been handled.
-    clickButton(command(c.command));
-    if (c.box != 0) {
-      EXPECT_EQ(textOf(text(c.box)), c.emptiesBox ? "" : c.boxText);
+    clickButton(control(c.button));
+    if (c.box) {
+      EXPECT_EQ(textOf(control(*c.box)), c.emptiesBox ? "" : c.boxText);
     }
   }
 }
 
 TEST_F(PanelTest, EnterInEveryTextBoxSaysTheChatTextAndLeavesTheBoxAlone) {
   ASSERT_NO_FATAL_FAILURE(startWithConsole());
-  // Boxes whose text nothing but the operator changes; Text1 and Text2 show the log as it grows.
-  const std::vector<int> keptBoxes = {3, 4, 6, 7, 8, 9, 10};
-  setTextOf(text(10), "g_speed 400");
+  // Boxes whose text nothing but the operator changes; the log box and the current line show the log as it grows.
+  const std::vector<Field> keptBoxes = {Field::PlayerName, Field::RefreshMs,    Field::Gravity,       Field::Speed,
+                                        Field::AdminPassword, Field::PlayerToKick, Field::ConsoleCommand};
+  setTextOf(control(Field::ConsoleCommand), "g_speed 400");
   std::vector<std::string> kept;
-  for (const int box : keptBoxes) kept.push_back(textOf(text(box)));
+  for (const Field box : keptBoxes) kept.push_back(textOf(control(box)));
 
-  // The whole tab order once, from Text1 back to it, pressing Enter in each text box on the way.
+  // The whole tab order once, from the log box back to it, pressing Enter in each text box on the way.
   std::vector<std::string> sent;
-  ASSERT_TRUE(waitUntil([&] { return focusOf(window_) == text(1); }));
+  ASSERT_TRUE(waitUntil([&] { return focusOf(window_) == control(Field::ConsoleLog); }));
   do {
     HWND focus = focusOf(window_);
     const int id = GetDlgCtrlID(focus);
     if (classOf(focus) == "Edit") {
-      const std::string chat = "from Text" + std::to_string(id - textId(0));
+      const std::string chat = std::string("from ") + nameOf(focus);
       SCOPED_TRACE(chat);
-      setTextOf(text(5), chat);
+      setTextOf(control(Field::ChatText), chat);
       pressKey(focus, VK_RETURN);
       expectNextCommand(sent, "say " + chat);
-      EXPECT_TRUE(waitUntil([&] { return textOf(text(5)).empty(); })) << textOf(text(5));
+      EXPECT_TRUE(waitUntil([&] { return textOf(control(Field::ChatText)).empty(); }))
+          << textOf(control(Field::ChatText));
       EXPECT_EQ(focusOf(window_), focus);
     }
     pressKey(focus, VK_TAB);
     ASSERT_TRUE(waitUntil([&] { return focusOf(window_) != focus; })) << "Tab from control " << id;
-  } while (focusOf(window_) != text(1));
+  } while (focusOf(window_) != control(Field::ConsoleLog));
 
   EXPECT_EQ(sent.size(), 10u) << "one line for each of the ten text boxes";
   for (size_t i = 0; i < keptBoxes.size(); ++i) {
-    EXPECT_EQ(textOf(text(keptBoxes[i])), kept[i]) << "Text" << keptBoxes[i];
+    EXPECT_EQ(textOf(control(keptBoxes[i])), kept[i]) << nameOf(control(keptBoxes[i]));
   }
 }
 
 TEST_F(PanelTest, CtrlEnterBreaksTheChatLineAndEnterSendsItWhole) {
   ASSERT_NO_FATAL_FAILURE(startWithConsole());
-  HWND chat = text(5);
+  HWND chat = control(Field::ChatText);
   clickAtCentre(chat);
   ASSERT_TRUE(waitUntil([&] { return focusOf(window_) == chat; }));
 
@@ -209,7 +219,7 @@ TEST_F(PanelTest, LoginEchoIsShownWithThePasswordMasked) {
   ASSERT_NO_FATAL_FAILURE(startWithConsole());
   const std::string password = "s3cr3t-Pw";
   const std::string maskedEcho = "]amlogin " + std::string(password.size(), '*');
-  setTextOf(text(8), password);
+  setTextOf(control(Field::AdminPassword), password);
 
   std::vector<std::string> sent;
   std::string log;
@@ -217,8 +227,8 @@ TEST_F(PanelTest, LoginEchoIsShownWithThePasswordMasked) {
   // Every look at the two boxes, from the click on, must find the password hidden.
   bool shownInClear = false;
   const auto shows = [&](size_t echoes) {
-    log = textOf(text(1));
-    current = textOf(text(2));
+    log = textOf(control(Field::ConsoleLog));
+    current = textOf(control(Field::CurrentLine));
     shownInClear = shownInClear || log.find(password) != std::string::npos ||
                    current.find(password) != std::string::npos;
     size_t found = 0;
@@ -229,11 +239,11 @@ TEST_F(PanelTest, LoginEchoIsShownWithThePasswordMasked) {
   // The password stays in its box, so a second log-in sends the same line.
   for (size_t logins = 1; logins <= 2; ++logins) {
     SCOPED_TRACE(logins);
-    clickAtCentre(command(13));
+    clickAtCentre(control(Button::Login));
     expectNextCommand(sent, "amlogin " + password);
-    EXPECT_TRUE(waitUntil([&] { return shows(logins); })) << "Text1: " << log << "\nText2: " << current;
+    EXPECT_TRUE(waitUntil([&] { return shows(logins); })) << "log box: " << log << "\ncurrent line: " << current;
     EXPECT_FALSE(shownInClear) << "the password was shown in clear";
-    EXPECT_EQ(textOf(text(8)), password);
+    EXPECT_EQ(textOf(control(Field::AdminPassword)), password);
   }
 }
 

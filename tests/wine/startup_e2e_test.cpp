@@ -55,8 +55,8 @@ struct Setting {
   const char* section;
   const char* key;
   std::optional<std::string> stored;  // before the start; nullopt: missing
-  std::string expected;               // stored after the start and shown by the control
-  int controlId;
+  std::string expected;               // stored after the start and shown by the field
+  Field field;
 };
 
 void expectSettingsStoredAndShown(HWND window, const std::vector<Setting>& settings) {
@@ -66,17 +66,17 @@ void expectSettingsStoredAndShown(HWND window, const std::vector<Setting>& setti
     ASSERT_TRUE(stored.has_value());
     EXPECT_EQ(stored->type, static_cast<DWORD>(REG_SZ));
     EXPECT_EQ(stored->data, setting.expected);
-    EXPECT_EQ(textOf(GetDlgItem(window, setting.controlId)), setting.expected);
+    EXPECT_EQ(textOf(controlOf(window, setting.field)), setting.expected);
   }
 }
 
 TEST_F(StartupTest, FirstStartStoresTheFiveDefaultsAndShowsThem) {
   const std::vector<Setting> defaults = {
-      {"program", "kills", std::nullopt, "0", labelId(1)},
-      {"program", "name", std::nullopt, "Exact Name", textId(3)},
-      {"program", "refresh", std::nullopt, "10", textId(4)},
-      {"messages", "sabermsg", std::nullopt, kSaberDefault, labelId(7)},
-      {"messages", "kickmsg", std::nullopt, kKickDefault, labelId(8)},
+      {"program", "kills", std::nullopt, "0", Field::KillTotal},
+      {"program", "name", std::nullopt, "Exact Name", Field::PlayerName},
+      {"program", "refresh", std::nullopt, "10", Field::RefreshMs},
+      {"messages", "sabermsg", std::nullopt, kSaberDefault, Field::SaberTemplate},
+      {"messages", "kickmsg", std::nullopt, kKickDefault, Field::KickTemplate},
   };
   Process program;
   HWND window = startOrvanta(program, freshScratchFolder(WithGame::no));
@@ -86,11 +86,11 @@ TEST_F(StartupTest, FirstStartStoresTheFiveDefaultsAndShowsThem) {
 
 TEST_F(StartupTest, StoredSettingsAreLoadedAsStoredExceptAnEmptyOneAndAnOutOfRangeInterval) {
   const std::vector<Setting> settings = {
-      {"program", "kills", "not a number", "not a number", labelId(1)},
-      {"program", "name", "Tavik Rhee", "Tavik Rhee", textId(3)},
-      {"program", "refresh", "12345abc", "9999", textId(4)},
-      {"messages", "sabermsg", "", kSaberDefault, labelId(7)},
-      {"messages", "kickmsg", " ", " ", labelId(8)},
+      {"program", "kills", "not a number", "not a number", Field::KillTotal},
+      {"program", "name", "Tavik Rhee", "Tavik Rhee", Field::PlayerName},
+      {"program", "refresh", "12345abc", "9999", Field::RefreshMs},
+      {"messages", "sabermsg", "", kSaberDefault, Field::SaberTemplate},
+      {"messages", "kickmsg", " ", " ", Field::KickTemplate},
   };
   for (const Setting& setting : settings) storeSetting(setting.section, setting.key, *setting.stored);
   Process program;
@@ -101,8 +101,7 @@ TEST_F(StartupTest, StoredSettingsAreLoadedAsStoredExceptAnEmptyOneAndAnOutOfRan
 
 // The main window's controls as the user gets them, in units of 1/1440 inch from the client area's corner.
 struct ExpectedControl {
-  const char* name;
-  int id;
+  const char* name;  // the form's name for the control, which gives its ID
   const char* windowClass;
   std::string text;
   int left, top, width, height;  // width 0: a label sized to its caption
@@ -117,52 +116,60 @@ LONG styleMask(const std::string& windowClass) {
 
 const LONG kLog = ES_MULTILINE | ES_READONLY | WS_VSCROLL;
 
+// The ID the main window's form gives the control of that name; 0 for a name it does not hold.
+int idOfControlNamed(const std::string& name) {
+  for (const ControlSpec& control : mainWindowForm().controls) {
+    if (control.name == name) return control.id;
+  }
+  return 0;
+}
+
 const std::vector<ExpectedControl>& expectedControls() {
   static const std::vector<ExpectedControl> controls = {
-      {"Text1", textId(1), "Edit", "", 0, 0, 12255, 1575, kLog},
+      {"Text1", "Edit", "", 0, 0, 12255, 1575, kLog},
       // The current line is one line: it goes without the scroll bar whose redraw every change costs.
-      {"Text2", textId(2), "Edit", "", 0, 1560, 12255, 5685, ES_MULTILINE | ES_READONLY},
-      {"Text5", textId(5), "Edit", "", 0, 7320, 10215, 975, ES_MULTILINE | WS_VSCROLL},
-      {"Command5", commandId(5), "Button", "Say", 10320, 7320, 1815, 975, BS_DEFPUSHBUTTON},
-      {"Label6", labelId(6), "Static", "Normal Chat:", 120, 8520, 975, 255, 0},
-      {"Command6", commandId(6), "Button", "-= LOL =-", 1200, 8400, 855, 495, BS_PUSHBUTTON},
-      {"Command7", commandId(7), "Button", "Stop Laming!", 2160, 8400, 855, 495, BS_PUSHBUTTON},
-      {"Command8", commandId(8), "Button", "Please Stop that!", 3120, 8400, 855, 495, BS_PUSHBUTTON},
-      {"Label9", labelId(9), "Static", "Warnings:", 4080, 8520, 735, 255, 0},
-      {"Command10", commandId(10), "Button", "Kick Warning", 4920, 8400, 975, 495, BS_PUSHBUTTON},
-      {"Command9", commandId(9), "Button", "Ban Warning", 6000, 8400, 975, 495, BS_PUSHBUTTON},
-      {"Label10", labelId(10), "Static", "Admin Tools:", 7080, 8520, 975, 255, 0},
-      {"Text6", textId(6), "Edit", "Gravity", 8160, 8520, 735, 285, 0},
-      {"Command11", commandId(11), "Button", "OK", 9000, 8520, 495, 255, BS_PUSHBUTTON},
-      {"Text7", textId(7), "Edit", "Speed", 9840, 8520, 735, 285, 0},
-      {"Command12", commandId(12), "Button", "OK", 10680, 8520, 495, 255, BS_PUSHBUTTON},
-      {"Label11", labelId(11), "Static", "Academy Mod:", 120, 9000, 1095, 255, 0},
+      {"Text2", "Edit", "", 0, 1560, 12255, 5685, ES_MULTILINE | ES_READONLY},
+      {"Text5", "Edit", "", 0, 7320, 10215, 975, ES_MULTILINE | WS_VSCROLL},
+      {"Command5", "Button", "Say", 10320, 7320, 1815, 975, BS_DEFPUSHBUTTON},
+      {"Label6", "Static", "Normal Chat:", 120, 8520, 975, 255, 0},
+      {"Command6", "Button", "-= LOL =-", 1200, 8400, 855, 495, BS_PUSHBUTTON},
+      {"Command7", "Button", "Stop Laming!", 2160, 8400, 855, 495, BS_PUSHBUTTON},
+      {"Command8", "Button", "Please Stop that!", 3120, 8400, 855, 495, BS_PUSHBUTTON},
+      {"Label9", "Static", "Warnings:", 4080, 8520, 735, 255, 0},
+      {"Command10", "Button", "Kick Warning", 4920, 8400, 975, 495, BS_PUSHBUTTON},
+      {"Command9", "Button", "Ban Warning", 6000, 8400, 975, 495, BS_PUSHBUTTON},
+      {"Label10", "Static", "Admin Tools:", 7080, 8520, 975, 255, 0},
+      {"Text6", "Edit", "Gravity", 8160, 8520, 735, 285, 0},
+      {"Command11", "Button", "OK", 9000, 8520, 495, 255, BS_PUSHBUTTON},
+      {"Text7", "Edit", "Speed", 9840, 8520, 735, 285, 0},
+      {"Command12", "Button", "OK", 10680, 8520, 495, 255, BS_PUSHBUTTON},
+      {"Label11", "Static", "Academy Mod:", 120, 9000, 1095, 255, 0},
       // The password box's word is checked apart: any eight lowercase letters.
-      {"Text8", textId(8), "Edit", "", 1320, 9000, 1215, 285, ES_PASSWORD},
-      {"Command13", commandId(13), "Button", "Login", 2640, 9000, 615, 255, BS_PUSHBUTTON},
-      {"Command14", commandId(14), "Button", "Logout", 2640, 9240, 615, 255, BS_PUSHBUTTON},
-      {"Text9", textId(9), "Edit", "Player to kick", 3360, 9000, 1335, 285, 0},
-      {"Command15", commandId(15), "Button", "Kick", 4800, 9000, 495, 255, BS_PUSHBUTTON},
-      {"Label12", labelId(12), "Static", "Console:", 120, 9600, 735, 255, 0},
-      {"Label13", labelId(13), "Static", "(for all the other Commands)", 960, 9600, 2055, 255, 0},
-      {"Text10", textId(10), "Edit", "", 120, 9960, 11535, 285, 0},
-      {"Command16", commandId(16), "Button", "OK", 11760, 9960, 495, 255, BS_PUSHBUTTON},
+      {"Text8", "Edit", "", 1320, 9000, 1215, 285, ES_PASSWORD},
+      {"Command13", "Button", "Login", 2640, 9000, 615, 255, BS_PUSHBUTTON},
+      {"Command14", "Button", "Logout", 2640, 9240, 615, 255, BS_PUSHBUTTON},
+      {"Text9", "Edit", "Player to kick", 3360, 9000, 1335, 285, 0},
+      {"Command15", "Button", "Kick", 4800, 9000, 495, 255, BS_PUSHBUTTON},
+      {"Label12", "Static", "Console:", 120, 9600, 735, 255, 0},
+      {"Label13", "Static", "(for all the other Commands)", 960, 9600, 2055, 255, 0},
+      {"Text10", "Edit", "", 120, 9960, 11535, 285, 0},
+      {"Command16", "Button", "OK", 11760, 9960, 495, 255, BS_PUSHBUTTON},
       // Below the client area.
-      {"Command2", commandId(2), "Button", "Command2", 4920, 12720, 1695, 255, BS_PUSHBUTTON},
-      {"Command4", commandId(4), "Button", "Command4", 6120, 12480, 735, 195, BS_PUSHBUTTON},
-      {"Command3", commandId(3), "Button", "Command3", 5040, 12720, 855, 255, BS_PUSHBUTTON},
-      {"Label2", labelId(2), "Static", "In Game Name:", -360, 12600, 0, 0, 0},
-      {"Label5", labelId(5), "Static", "(exact)", -120, 12735, 0, 0, 0},
-      {"Text3", textId(3), "Edit", "Exact Name", 840, 12600, 1575, 285, 0},
-      {"Label3", labelId(3), "Static", "Refresh rate:", 8640, 12480, 0, 0, 0},
-      {"Label4", labelId(4), "Static", "m/s", 9000, 12600, 0, 0, 0},
-      {"Text4", textId(4), "Edit", "10", 9600, 12480, 375, 285, 0},
-      {"Frame1", frameId(1), "Button", "Kills", 7440, 12480, 975, 425, BS_GROUPBOX},
+      {"Command2", "Button", "Command2", 4920, 12720, 1695, 255, BS_PUSHBUTTON},
+      {"Command4", "Button", "Command4", 6120, 12480, 735, 195, BS_PUSHBUTTON},
+      {"Command3", "Button", "Command3", 5040, 12720, 855, 255, BS_PUSHBUTTON},
+      {"Label2", "Static", "In Game Name:", -360, 12600, 0, 0, 0},
+      {"Label5", "Static", "(exact)", -120, 12735, 0, 0, 0},
+      {"Text3", "Edit", "Exact Name", 840, 12600, 1575, 285, 0},
+      {"Label3", "Static", "Refresh rate:", 8640, 12480, 0, 0, 0},
+      {"Label4", "Static", "m/s", 9000, 12600, 0, 0, 0},
+      {"Text4", "Edit", "10", 9600, 12480, 375, 285, 0},
+      {"Frame1", "Button", "Kills", 7440, 12480, 975, 425, BS_GROUPBOX},
       // Inside Frame1, at 120, 165 from its corner.
-      {"Label1", labelId(1), "Static", "0", 7560, 12645, 0, 0, 0},
-      {"Command1", commandId(1), "Button", "Options", 7560, 12840, 1575, 255, BS_PUSHBUTTON},
-      {"Label7", labelId(7), "Static", kSaberDefault, 600, 13080, 3015, 255, 0},
-      {"Label8", labelId(8), "Static", kKickDefault, 600, 13560, 3135, 255, 0},
+      {"Label1", "Static", "0", 7560, 12645, 0, 0, 0},
+      {"Command1", "Button", "Options", 7560, 12840, 1575, 255, BS_PUSHBUTTON},
+      {"Label7", "Static", kSaberDefault, 600, 13080, 3015, 255, 0},
+      {"Label8", "Static", kKickDefault, 600, 13560, 3135, 255, 0},
   };
   return controls;
 }
@@ -186,10 +193,10 @@ TEST_F(StartupTest, MainWindowHasItsCaptionFixedFrameSizeAndControls) {
 
   for (const ExpectedControl& expected : expectedControls()) {
     SCOPED_TRACE(expected.name);
-    HWND control = GetDlgItem(window, expected.id);
+    HWND control = GetDlgItem(window, idOfControlNamed(expected.name));
     ASSERT_NE(control, nullptr);
     EXPECT_EQ(classOf(control), expected.windowClass);
-    if (expected.id != textId(8)) {
+    if (control != controlOf(window, Field::AdminPassword)) {
       EXPECT_EQ(textOf(control), expected.text);
     }
     EXPECT_TRUE(IsWindowVisible(control));
@@ -206,7 +213,7 @@ TEST_F(StartupTest, MainWindowHasItsCaptionFixedFrameSizeAndControls) {
     }
   }
 
-  const std::string password = textOf(GetDlgItem(window, textId(8)));
+  const std::string password = textOf(controlOf(window, Field::AdminPassword));
   EXPECT_EQ(password.size(), 8u);
   EXPECT_EQ(password.find_first_not_of("abcdefghijklmnopqrstuvwxyz"), std::string::npos) << password;
 }
@@ -234,32 +241,37 @@ TEST(VersionResource, CarriesTheProjectsVersion) {
   }
 }
 
+// A control on the way of the Tab key, by its role.
+struct TabStop {
+  TabStop(Button button) : id(controlIdOf(button)) {}
+  TabStop(Field field) : id(controlIdOf(field)) {}
+  const char* name() const { return findControl(mainWindowForm(), id)->name; }
+  int id;
+};
+
 TEST_F(StartupTest, TabWalksTheFocusOrderThroughTheHiddenControlsAndSpacePressesOptions) {
-  const std::vector<std::pair<const char*, int>> order = {
-      {"Command2", commandId(2)},   {"Command4", commandId(4)},   {"Text2", textId(2)},
-      {"Command3", commandId(3)},   {"Text3", textId(3)},         {"Text4", textId(4)},
-      {"Command1", commandId(1)},   {"Text5", textId(5)},         {"Command5", commandId(5)},
-      {"Command6", commandId(6)},   {"Command7", commandId(7)},   {"Command8", commandId(8)},
-      {"Command10", commandId(10)}, {"Command9", commandId(9)},   {"Text6", textId(6)},
-      {"Command11", commandId(11)}, {"Text7", textId(7)},         {"Command12", commandId(12)},
-      {"Text8", textId(8)},         {"Command13", commandId(13)}, {"Command14", commandId(14)},
-      {"Text9", textId(9)},         {"Command15", commandId(15)}, {"Text10", textId(10)},
-      {"Command16", commandId(16)}, {"Text1", textId(1)},
+  const std::vector<TabStop> order = {
+      Button::Placeholder, Button::CopyNewestLine, Field::CurrentLine,  Button::CopyLogSpan,  Field::PlayerName,
+      Field::RefreshMs,    Button::Options,        Field::ChatText,     Button::Say,          Button::Lol,
+      Button::StopLaming,  Button::PleaseStop,     Button::KickWarning, Button::BanWarning,   Field::Gravity,
+      Button::SetGravity,  Field::Speed,           Button::SetSpeed,    Field::AdminPassword, Button::Login,
+      Button::Logout,      Field::PlayerToKick,    Button::Kick,        Field::ConsoleCommand, Button::RunCommand,
+      Field::ConsoleLog,
   };
   Process program;
   HWND window = startOrvanta(program, freshScratchFolder(WithGame::no));
   ASSERT_NE(window, nullptr);
-  ASSERT_TRUE(waitUntil([&] { return focusOf(window) == GetDlgItem(window, textId(1)); })) << "focus at start";
+  ASSERT_TRUE(waitUntil([&] { return focusOf(window) == controlOf(window, Field::ConsoleLog); })) << "focus at start";
 
   // One key at a time, as a user types: each Tab goes to the control that has the focus by then.
   const auto tabReaches = [&](int id) {
     pressKey(focusOf(window), VK_TAB);
     return waitUntil([&] { return focusOf(window) == GetDlgItem(window, id); });
   };
-  for (const auto& [name, id] : order) ASSERT_TRUE(tabReaches(id)) << "Tab should reach " << name;
+  for (const TabStop& stop : order) ASSERT_TRUE(tabReaches(stop.id)) << "Tab should reach " << stop.name();
 
-  // Seven Tabs from Text1 reach the hidden Options button, and Space presses it.
-  for (size_t step = 0; step < 7; ++step) ASSERT_TRUE(tabReaches(order[step].second)) << order[step].first;
+  // Seven Tabs from the log box reach the hidden Options button, and Space presses it.
+  for (size_t step = 0; step < 7; ++step) ASSERT_TRUE(tabReaches(order[step].id)) << order[step].name();
   pressKey(focusOf(window), VK_SPACE);
   EXPECT_NE(waitForWindow(program.id(), "Options"), nullptr);
 }
@@ -271,8 +283,8 @@ TEST_F(StartupTest, EnterInTheFreeCommandBoxSaysTheChatTextAndKeepsTheCommand) {
   Process program;
   HWND window = startOrvanta(program, folder);
   ASSERT_NE(window, nullptr);
-  HWND chat = GetDlgItem(window, textId(5));
-  HWND command = GetDlgItem(window, textId(10));
+  HWND chat = controlOf(window, Field::ChatText);
+  HWND command = controlOf(window, Field::ConsoleCommand);
   setTextOf(chat, "hello there");
   setTextOf(command, "g_speed 400");
   clickAtCentre(command);

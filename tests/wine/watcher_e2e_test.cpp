@@ -63,8 +63,7 @@ class WatcherTest : public ::testing::Test {
     }
   }
 
-  std::string shown(int controlId) const { return textOf(GetDlgItem(window_, controlId)); }
-  void change(int controlId, const std::string& text) const { setTextOf(GetDlgItem(window_, controlId), text); }
+  std::string shown(Field field) const { return textOf(controlOf(window_, field)); }
 
   std::string statisticsFile() const { return fileBytes(folder_.file(kStatisticsFile)).value_or(""); }
 
@@ -79,7 +78,7 @@ class WatcherTest : public ::testing::Test {
     EXPECT_TRUE(waitUntil([&] { return console.log() == logBefore + answerLines(console, typed); }))
         << "the log is not as the game printed it: " << console.log();
     const std::string chat = console.chatLineOf(typed);
-    EXPECT_TRUE(waitUntil([&] { return shown(textId(2)) == chat; })) << shown(textId(2));
+    EXPECT_TRUE(waitUntil([&] { return shown(Field::CurrentLine) == chat; })) << shown(Field::CurrentLine);
   }
 
   // Has the game print `printed` and expects the program to answer it with its commandCount-th command.
@@ -108,13 +107,13 @@ TEST_F(WatcherTest, KillsAndKicksAreAnsweredFromTheTemplatesAndCounted) {
   };
   StandinConsole& console = startConsole();
   startProgram();
-  ASSERT_EQ(shown(labelId(1)), "0") << "a first start counts from 0";
+  ASSERT_EQ(shown(Field::KillTotal), "0") << "a first start counts from 0";
 
   for (std::size_t i = 0; i < kills.size(); ++i) {
     SCOPED_TRACE(kills[i].printed);
     expectPrintAnsweredWith(console, kills[i].printed, i + 1, kills[i].reply);
     const std::string total = std::to_string(i + 1);
-    EXPECT_EQ(shown(labelId(1)), total);
+    EXPECT_EQ(shown(Field::KillTotal), total);
     EXPECT_EQ(storedText("program", "kills"), total);
   }
   // A victim's stored count runs one ahead of the kills: the first kill stores 2.
@@ -126,11 +125,11 @@ TEST_F(WatcherTest, ATotalStoredAsANumberIsLoadedAndCountedOn) {
   storeNumberSetting("program", "kills", 57);
   StandinConsole& console = startConsole();
   startProgram();
-  EXPECT_EQ(shown(labelId(1)), "57");
+  EXPECT_EQ(shown(Field::KillTotal), "57");
 
   expectPrintAnsweredWith(console, "Bob^7 was sabered by Exact Name^7", 1,
                           "say ^3Bob^1,You are the ^558^1 person i have killed.");
-  EXPECT_EQ(shown(labelId(1)), "58");
+  EXPECT_EQ(shown(Field::KillTotal), "58");
   const std::optional<StoredValue> stored = storedSetting("program", "kills");
   ASSERT_TRUE(stored.has_value());
   EXPECT_EQ(stored->type, static_cast<DWORD>(REG_SZ));
@@ -140,13 +139,13 @@ TEST_F(WatcherTest, ATotalStoredAsANumberIsLoadedAndCountedOn) {
 TEST_F(WatcherTest, TheNameEchoTakesTheNameOverAndLaterLinesAreMatchedByIt) {
   StandinConsole& console = startConsole("Tavik Rhee");
   startProgram();
-  ASSERT_EQ(shown(textId(3)), kDefaultName);
+  ASSERT_EQ(shown(Field::PlayerName), kDefaultName);
 
   const std::string before = console.log();
   console.type("name");
   expectAnsweredWith(console, 2, "say ^5Tavik Rhee ^1has signed in.",
                      before + "]name\r\n\"name\" is:\"Tavik Rhee\" default:\"Padawan\"\r\n");
-  EXPECT_EQ(shown(textId(3)), "Tavik Rhee");
+  EXPECT_EQ(shown(Field::PlayerName), "Tavik Rhee");
   EXPECT_EQ(storedText("program", "name"), "Tavik Rhee");
 
   expectPrintAnsweredWith(console, "Bob^7 was sabered by Tavik Rhee^7", 3,
@@ -160,7 +159,7 @@ TEST_F(WatcherTest, ARefreshIntervalTypedIntoItsBoxReArmsTheRunningTimer) {
   startProgram();
   // The hidden box is six Tabs from the log box; the Tab that reaches it selects its text, which is typed over.
   const auto typeInterval = [&](const std::string& interval) {
-    HWND box = GetDlgItem(window_, textId(4));
+    HWND box = controlOf(window_, Field::RefreshMs);
     ASSERT_EQ(tabFromLogBoxUntilFocused(window_, box, 6), 6);
     typeText(box, interval);
     ASSERT_TRUE(waitUntil([&] { return storedText("program", "refresh") == interval; }))
@@ -284,7 +283,7 @@ TEST_F(WatcherTest, ATypedCommandCountsForWhatItPrintsAndQuotedRequestsForNothin
   EXPECT_EQ(console.commands().at(1), reply);
   // Any further reply would follow within its spacing after this one, or a second after its line.
   EXPECT_EQ(console.commandsBeyond(2, 3 * kSpacingMs).size(), 2u) << console.commands().back();
-  EXPECT_EQ(shown(labelId(1)), "1");
+  EXPECT_EQ(shown(Field::KillTotal), "1");
   EXPECT_TRUE(waitUntil([&] { return storedText("program", "kills") == "1"; })) << storedText("program", "kills");
   EXPECT_EQ(statisticsFile(), "[Bob]\r\nkills=2\r\n");
 }
@@ -299,10 +298,11 @@ TEST_F(WatcherTest, AKillWhoseReplyWaitsWhenTheConsoleClosesIsStillCounted) {
   PostMessageA(console.window(), WM_CLOSE, 0, 0);
   ASSERT_TRUE(console.process().waitForExit(kPatientMs).has_value()) << "the console did not close";
 
-  ASSERT_TRUE(waitUntil([&] { return shown(labelId(1)) == "2"; })) << "the kills were not counted";
+  ASSERT_TRUE(waitUntil([&] { return shown(Field::KillTotal) == "2"; })) << "the kills were not counted";
   EXPECT_TRUE(waitUntil([&] { return storedText("program", "kills") == "2"; }));
   EXPECT_EQ(statisticsFile(), "[Bob]\r\nkills=2\r\n[Ann]\r\nkills=2\r\n");
-  EXPECT_TRUE(waitUntil([&] { return shown(textId(1)).empty(); })) << "the log of the closed console is still shown";
+  EXPECT_TRUE(waitUntil([&] { return shown(Field::ConsoleLog).empty(); }))
+      << "the log of the closed console is still shown";
   EXPECT_EQ(console.commands(), std::vector<std::string>{"say ^3Bob^1,You are the ^51^1 person i have killed."});
 }
 
@@ -314,7 +314,7 @@ TEST_F(WatcherTest, AConsoleClosedAndStartedAgainIsFoundAgain) {
 
   first.type("quit");
   ASSERT_TRUE(first.process().waitForExit(kPatientMs).has_value()) << "the console did not quit";
-  ASSERT_TRUE(waitUntil([&] { return shown(textId(1)).empty(); }));
+  ASSERT_TRUE(waitUntil([&] { return shown(Field::ConsoleLog).empty(); }));
 
   StandinConsole& second = startConsole();
   expectPrintAnsweredWith(second, "Gorrin Vale^7 was sabered by Exact Name^7", 1,
@@ -335,13 +335,13 @@ TEST_F(WatcherTest, WhileTheConsoleHangsTheWindowKeepsAnsweringAndAfterwardsKill
   console.type("hang " + std::to_string(std::chrono::milliseconds(kHang).count()));
   // Several seconds of the program's ticks meeting the hung console. The keys go through the program's message
   // loop, which a thread stuck in a send to the console would not run; sent messages would still be answered.
-  const HWND chatBox = GetDlgItem(window_, textId(5));
+  const HWND chatBox = controlOf(window_, Field::ChatText);
   for (int probe = 0; probe < 10; ++probe) {
     const std::string text = "still here " + std::to_string(probe);
     setTextOf(chatBox, "");
     typeText(chatBox, text);
     EXPECT_TRUE(waitUntil([&] { return textOf(chatBox) == text; })) << textOf(chatBox);
-    EXPECT_EQ(shown(textId(3)), kDefaultName);
+    EXPECT_EQ(shown(Field::PlayerName), kDefaultName);
     Sleep(300);
   }
   const auto probed = std::chrono::duration_cast<std::chrono::milliseconds>(SteadyClock::now() - hangStarted);
@@ -360,7 +360,7 @@ TEST_F(WatcherTest, AHugeLineWithoutAnEndNeitherStopsTheWindowNorHidesTheKillAft
   StandinConsole& console = startConsole(kDefaultName, {.unlimitedLog = true});
   startProgram();
   const std::string piece(64 * 1024, 'x');
-  const HWND chatBox = GetDlgItem(window_, textId(5));
+  const HWND chatBox = controlOf(window_, Field::ChatText);
   for (int i = 0; i < 16; ++i) {
     console.print(piece + "\\");  // a backslash at the end: no line end
     const std::string text = "typed " + std::to_string(i);
@@ -372,7 +372,7 @@ TEST_F(WatcherTest, AHugeLineWithoutAnEndNeitherStopsTheWindowNorHidesTheKillAft
   console.print("\\nBob^7 was sabered by Exact Name^7");
   ASSERT_TRUE(console.waitForCommands(1)) << "the kill after the huge line was not answered";
   EXPECT_EQ(console.commands().at(0), "say ^3Bob^1,You are the ^51^1 person i have killed.");
-  EXPECT_LE(shown(textId(1)).size(), 32768u);
+  EXPECT_LE(shown(Field::ConsoleLog).size(), 32768u);
 }
 
 // Player names are chosen by other players. What the program cuts from a line and types back must stay one

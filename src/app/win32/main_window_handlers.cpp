@@ -3,39 +3,43 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <string_view>
 
+#include "ui/button_clicks.h"
 #include "ui/command_panel.h"
-#include "ui/developer_buttons.h"
-#include "ui/main_window_form.h"
 
 namespace orvanta {
+namespace {
+
+// What a click can have the running program do.
+class ProgramButtonActions final : public ButtonActions {
+ public:
+  ProgramButtonActions(MainWindow& mainWindow, Outbox& outbox, Clock& clock, OptionsWindow& optionsWindow)
+      : mainWindow_(mainWindow), outbox_(outbox), clock_(clock), optionsWindow_(optionsWindow) {}
+
+  void showOptions() override { optionsWindow_.show(); }
+  void copyFromLog(DeveloperCopy (*copy)(std::string_view log)) override { mainWindow_.copyFromLog(copy); }
+  void typePanelLine(const ButtonAction& button) override {
+    typeButtonLine(button, mainWindow_, outbox_, clock_.milliseconds());
+  }
+
+ private:
+  MainWindow& mainWindow_;
+  Outbox& outbox_;
+  Clock& clock_;
+  OptionsWindow& optionsWindow_;
+};
+
+}  // namespace
 
 MainWindowHandlers mainWindowHandlers(MainWindow& mainWindow, BoxesShowSettings& boxes, LogWatcher& watcher,
                                       Outbox& outbox, Clock& clock, OptionsWindow& optionsWindow, KeptCounts& kept) {
   return {
       .edited = [&mainWindow, &boxes](Field box) { boxes.edited(box, mainWindow.text(box)); },
       .tick = [&watcher] { watcher.tick(); },
-      .clicked =
-          [&mainWindow, &outbox, &clock, &optionsWindow](int id) {
-            const ButtonAction* button = buttonActionOf(id);
-            if (!button) return;
-            switch (button->kind) {
-              case ButtonKind::OpenOptions:
-                optionsWindow.show();
-                break;
-              case ButtonKind::Nothing:
-                break;
-              case ButtonKind::CopyNewestLine:
-                mainWindow.copyFromLog(copyNewestLine);
-                break;
-              case ButtonKind::CopySpan:
-                mainWindow.copyFromLog(copySpanAfterLineCount);
-                break;
-              case ButtonKind::TypeLine:
-                typeButtonLine(*button, mainWindow, outbox, clock.milliseconds());
-                break;
-            }
-          },
+      .clicked = [actions = ProgramButtonActions(mainWindow, outbox, clock, optionsWindow)](Button button) mutable {
+        buttonClicked(button, actions);
+      },
       .closing =
           [&watcher, &kept] {
             watcher.close(kept, [](std::uint64_t milliseconds) { Sleep(static_cast<DWORD>(milliseconds)); });

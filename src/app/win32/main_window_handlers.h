@@ -12,8 +12,8 @@
 namespace orvanta {
 
 // An edit of a box goes to the value it shows, a tick to the log watcher, and a
-// click does what the main window's button table says. Closing lets the log
-// watcher keep in kept what it could not write.
+// click does what the core decides for its button (buttonClicked), carried out
+// here. Closing lets the log watcher keep in kept what it could not write.
 MainWindowHandlers mainWindowHandlers(MainWindow& mainWindow, BoxesShowSettings& boxes, LogWatcher& watcher,
                                       Outbox& outbox, Clock& clock, OptionsWindow& optionsWindow, KeptCounts& kept);
 

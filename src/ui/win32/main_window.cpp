@@ -84,7 +84,8 @@ void MainWindow::onCommand(int id, int code, HWND) {
     if (const auto field = fieldOfControl(id); field && handlers_.edited) handlers_.edited(*field);
     return;
   }
-  if (code == BN_CLICKED && handlers_.clicked) handlers_.clicked(id);
+  if (code != BN_CLICKED || !handlers_.clicked) return;
+  if (const auto button = buttonOfControl(id)) handlers_.clicked(*button);
 }
 
 void MainWindow::copyFromLog(DeveloperCopy (*copy)(std::string_view log)) {

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <utility>
 
+#include "ui/control_roles.h"
 #include "ui/developer_buttons.h"
 #include "ui/main_window_form.h"
 #include "ui/poll_timer.h"
@@ -20,9 +21,9 @@ namespace orvanta {
 // What the window hands on to the rest of the program, which sets them before the
 // start-up sequence. An empty slot ignores its event.
 struct MainWindowHandlers {
-  std::function<void(Field)> edited;  // the user changed the text of a box
-  std::function<void()> tick;         // the poll timer expired
-  std::function<void(int)> clicked;   // a button was clicked (its control ID)
+  std::function<void(Field)> edited;    // the user changed the text of a box
+  std::function<void()> tick;           // the poll timer expired
+  std::function<void(Button)> clicked;  // a button was clicked
   // The window is being closed: the program's windows are off the screen and no tick
   // follows; the process ends once this returns.
   std::function<void()> closing;

@@ -32,9 +32,7 @@ void OptionsWindow::setText(OptionsBox box, std::string_view text) {
 void OptionsWindow::onCommand(int id, int code, HWND) {
   // Every change of a box, keystroke, deletion, paste or cut, goes to its template at once.
   if (code != EN_CHANGE) return;
-  for (OptionsBox box : {OptionsBox::SaberTemplate, OptionsBox::KickTemplate}) {
-    if (id == controlIdOf(box)) optionsBoxChanged(box, *this, settings_);
-  }
+  if (const auto box = optionsBoxOfControl(id)) optionsBoxChanged(*box, *this, settings_);
 }
 
 }  // namespace orvanta

@@ -55,10 +55,30 @@ TEST(MainWindowLayout, HiddenStripLiesBelowTheClientArea) {
       }
     }
   }
-  // Label1's place is measured from Frame1's corner.
-  const TwipsRect label1 = clientTwips(mainWindowForm(), *findControl(mainWindowForm(), labelId(1)));
+  // The kill total's label, Label1, is placed from Frame1's corner.
+  const TwipsRect label1 = clientTwips(mainWindowForm(), *findControl(mainWindowForm(), controlIdOf(Field::KillTotal)));
   EXPECT_EQ(label1.left, 7440 + 120);
   EXPECT_EQ(label1.top, 12480 + 165);
+}
+
+// A control's name gives its kind and its control ID, which other programs and the tests find it by.
+TEST(MainWindowLayout, ControlNamesGiveKindAndId) {
+  const struct {
+    const char* name;
+    ControlKind kind;
+    int id;
+  } cases[] = {
+      {"Text1", ControlKind::TextBox, 101},   {"Text10", ControlKind::TextBox, 110},
+      {"Command1", ControlKind::Button, 201}, {"Command16", ControlKind::Button, 216},
+      {"Label1", ControlKind::Label, 301},    {"Label13", ControlKind::Label, 313},
+      {"Frame1", ControlKind::Frame, 401},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(slotOf(c.name).kind, c.kind) << c.name;
+    EXPECT_EQ(slotOf(c.name).id, c.id) << c.name;
+  }
+  // A name of no kind gives no ID, which the unique IDs above refuse.
+  for (const char* name : {"Text", "Text1a", "Picture1", ""}) EXPECT_EQ(slotOf(name).id, 0) << name;
 }
 
 TEST(MainWindowLayout, TwipsScaleByEdgesAtTheWindowsDpi) {
@@ -95,7 +115,7 @@ TEST(MainWindowLayout, EveryFieldHasItsControl) {
     ASSERT_NE(control, nullptr);
     EXPECT_EQ(fieldOfControl(control->id), field) << control->name;
   }
-  EXPECT_EQ(fieldOfControl(commandId(5)), std::nullopt);
+  EXPECT_EQ(fieldOfControl(controlIdOf(Button::Say)), std::nullopt);
 }
 
 }  // namespace

@@ -13,8 +13,11 @@ HWND startOrvanta(Process& program, const ScratchFolder& folder, const std::stri
   return program.started() ? waitForWindow(program.id(), kMainWindowCaption) : nullptr;
 }
 
+HWND controlOf(HWND mainWindow, Field field) { return GetDlgItem(mainWindow, controlIdOf(field)); }
+HWND controlOf(HWND mainWindow, Button button) { return GetDlgItem(mainWindow, controlIdOf(button)); }
+
 bool waitUntilLogBoxShows(HWND program, const std::string& text) {
-  return waitUntil([&] { return textOf(GetDlgItem(program, textId(1))).find(text) != std::string::npos; });
+  return waitUntil([&] { return textOf(controlOf(program, Field::ConsoleLog)).find(text) != std::string::npos; });
 }
 
 bool waitUntilWatching(HWND program, StandinConsole& console) {
@@ -35,7 +38,7 @@ int tabUntilFocused(HWND window, HWND target, int maxPresses) {
 }
 
 int tabFromLogBoxUntilFocused(HWND mainWindow, HWND target, int maxPresses) {
-  HWND log = GetDlgItem(mainWindow, textId(1));
+  HWND log = controlOf(mainWindow, Field::ConsoleLog);
   clickAtCentre(log);
   if (!waitUntil([&] { return focusOf(mainWindow) == log; })) return -1;
   return tabUntilFocused(mainWindow, target, maxPresses);

@@ -8,6 +8,7 @@
 #include "harness/process.h"
 #include "harness/scratch_folder.h"
 #include "harness/standin_console.h"
+#include "ui/control_roles.h"
 
 namespace orvanta::harness {
 
@@ -16,6 +17,10 @@ inline constexpr const char* kMainWindowCaption = "Vexdal's Orvanta for Academy 
 // Starts the program from its folder, with arguments when given, and returns its main window once it shows;
 // nullptr when it doesn't.
 HWND startOrvanta(Process& program, const ScratchFolder& folder, const std::string& arguments = "");
+
+// The main window's control that holds the field, or that is the button.
+HWND controlOf(HWND mainWindow, Field field);
+HWND controlOf(HWND mainWindow, Button button);
 
 // Waits until the program's log box shows text: the program has read the console's log that far. False when it
 // didn't.
@@ -32,8 +37,8 @@ bool waitUntilWatching(HWND program, StandinConsole& console);
 // Presses Tab, one key at a time on the control that has the focus in window's thread, until target has the
 // focus. Returns the number of presses, or -1 when target still lacks the focus after maxPresses.
 int tabUntilFocused(HWND window, HWND target, int maxPresses);
-// The operator's way to the controls below the main window's visible area: a click into the log box Text1, then
-// Tab until target has the focus. Returns the number of presses, or -1 when the click gave Text1 no focus or
+// The operator's way to the controls below the main window's visible area: a click into the log box, then Tab
+// until target has the focus. Returns the number of presses, or -1 when the click gave the log box no focus or
 // target still lacks it after maxPresses.
 int tabFromLogBoxUntilFocused(HWND mainWindow, HWND target, int maxPresses);
 
