@@ -6,6 +6,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -20,6 +22,7 @@
 #include "support/fake_clock.h"
 #include "support/fakes.h"
 #include "support/simulated_console.h"
+#include "vocabulary/diagnostics.h"
 #include "watcher/kill_stats.h"
 #include "watcher/log_cursor.h"
 #include "watcher/log_watcher.h"
@@ -55,6 +58,16 @@ void coreTick(LogCursor& cursor, std::string_view raw) {
     benchmark::DoNotOptimize(matchRule(line.masked, "Bob"));
   }
 }
+
+// A tick that steps over a failure is not the tick meant to be measured: the run stops there.
+class FailedStepsEndTheRun : public Diagnostics {
+ public:
+  void stepFailed(std::string_view step, std::string_view why) noexcept override {
+    std::fprintf(stderr, "%.*s failed: %.*s\n", static_cast<int>(step.size()), step.data(),
+                 static_cast<int>(why.size()), why.data());
+    std::abort();
+  }
+};
 
 void setBytes(benchmark::State& state, std::size_t perIteration) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * perIteration));
@@ -210,7 +223,8 @@ void BM_WholeTickUnchanged(benchmark::State& state) {
   testing::SimulatedConsole console;
   console.print(consoleLog(static_cast<std::size_t>(state.range(0))));
   testing::FakeClock clock;
-  testing::ConsoleSide side(console, clock);
+  FailedStepsEndTheRun diagnostics;
+  testing::ConsoleSide side(console, clock, diagnostics);
   testing::FakeWindow window;
   testing::InMemoryStore store;
   testing::InMemoryProfile profile;
@@ -223,7 +237,7 @@ void BM_WholeTickUnchanged(benchmark::State& state) {
   KillStats stats(settings, profile, NumberFormat{}, BracketReplacements{});
   testing::FakeTimeOfDay time;
   LogWatcher watcher(WatcherServices{side.bridge, side.typed, side.pacer, side.outbox,
-                                     settings, logView, stats, clock, time});
+                                     settings, logView, stats, clock, time, diagnostics});
   watcher.tick();
   for (auto _ : state) watcher.tick();
   setBytes(state, console.logText().size());

@@ -1,14 +1,38 @@
 #include "app/startup.h"
 
+#include <array>
 #include <string>
 
 #include "vocabulary/resume_on_error.h"
 
 namespace orvanta {
+namespace {
 
-void runStartup(Settings& settings, PollTimer& timer, ProcessHost& process, KillStats& stats, KeptCounts& kept) {
-  const auto storeDefaultIfMissing = [&](Setting setting) { attempt([&] { settings.storeDefaultIfMissing(setting); }); };
-  const auto load = [&](Setting setting) { attempt([&] { settings.load(setting); }); };
+// What the steps on each setting are called when they fail, in the order of the Setting enumerators.
+struct SettingSteps {
+  const char* fillingIn;
+  const char* loading;
+};
+constexpr std::array<SettingSteps, kSettingCount> kSettingSteps{{
+    {"filling in a missing kill total", "loading the kill total"},
+    {"filling in a missing player name", "loading the player name"},
+    {"filling in a missing refresh interval", "loading the refresh interval"},
+    {"filling in a missing saber message", "loading the saber message"},
+    {"filling in a missing kick message", "loading the kick message"},
+}};
+
+const SettingSteps& stepsOf(Setting setting) { return kSettingSteps[static_cast<std::size_t>(setting)]; }
+
+}  // namespace
+
+void runStartup(Settings& settings, PollTimer& timer, ProcessHost& process, KillStats& stats, KeptCounts& kept,
+                Diagnostics& diagnostics) {
+  const auto storeDefaultIfMissing = [&](Setting setting) {
+    attempt(diagnostics, stepsOf(setting).fillingIn, [&] { settings.storeDefaultIfMissing(setting); });
+  };
+  const auto load = [&](Setting setting) {
+    attempt(diagnostics, stepsOf(setting).loading, [&] { settings.load(setting); });
+  };
   storeDefaultIfMissing(Setting::KillTotal);
   load(Setting::KillTotal);
   storeDefaultIfMissing(Setting::PlayerName);
@@ -20,19 +44,19 @@ void runStartup(Settings& settings, PollTimer& timer, ProcessHost& process, Kill
   load(Setting::SaberTemplate);
   load(Setting::KickTemplate);
 
-  attempt([&] {
+  attempt(diagnostics, "launching the game", [&] {
     std::string arguments = process.argumentText();
     if (!arguments.empty()) process.launchGame(arguments);
   });
 
   // Launching comes first, so a second copy given arguments still starts the game.
   bool anotherCopy = false;
-  attempt([&] { anotherCopy = process.anotherCopyRunning(); });
+  attempt(diagnostics, "looking for another copy", [&] { anotherCopy = process.anotherCopyRunning(); });
   if (anotherCopy) process.endNow();
   // Only the copy that goes on running takes them, and before its first tick.
-  attempt([&] { stats.addKeptCounts(kept); });
+  attempt(diagnostics, "adding the counts kept at the last close", [&] { stats.addKeptCounts(kept); });
 
-  attempt([&] { timer.enable(settings.interval()); });
+  attempt(diagnostics, "starting the timer", [&] { timer.enable(settings.interval()); });
 }
 
 }  // namespace orvanta

@@ -3,6 +3,7 @@
 
 #include "app/process_host.h"
 #include "ui/poll_timer.h"
+#include "vocabulary/diagnostics.h"
 #include "vocabulary/settings.h"
 #include "watcher/kept_counts.h"
 #include "watcher/kill_stats.h"
@@ -12,7 +13,9 @@ namespace orvanta {
 // Fills in missing settings and loads them (which stores them back), launches
 // the game when there are arguments, ends the process when another copy runs,
 // adds the per-victim counts kept at the last close, then starts the timer at
-// the interval the settings took. A step that fails is skipped.
-void runStartup(Settings& settings, PollTimer& timer, ProcessHost& process, KillStats& stats, KeptCounts& kept);
+// the interval the settings took. A step that fails is skipped, and reported to
+// diagnostics.
+void runStartup(Settings& settings, PollTimer& timer, ProcessHost& process, KillStats& stats, KeptCounts& kept,
+                Diagnostics& diagnostics);
 
 }  // namespace orvanta

@@ -21,7 +21,7 @@ void Outbox::typeDue(std::uint64_t now) {
     // The last command may have been sent, or seen, after this tick began.
     if (now < next.notBefore || !pacer_.mayTypeAt(now)) return;
     SubmitOutcome outcome = SubmitOutcome::Typed;
-    attempt([&] {
+    attempt(diagnostics_, "typing a line into the console", [&] {
       const std::string line = next.makeLine();
       outcome = console_.submitTo(inputLineFor(next), line);
     });

@@ -11,6 +11,7 @@
 
 #include "console/command_pacer.h"
 #include "console/console_bridge.h"
+#include "vocabulary/diagnostics.h"
 
 namespace orvanta {
 
@@ -24,7 +25,8 @@ class Outbox {
  public:
   using MakeLine = std::function<std::string()>;
 
-  Outbox(ConsoleBridge& console, CommandPacer& pacer) : console_(console), pacer_(pacer) {}
+  Outbox(ConsoleBridge& console, CommandPacer& pacer, Diagnostics& diagnostics)
+      : console_(console), pacer_(pacer), diagnostics_(diagnostics) {}
 
   // The operator clicked, at `at`, a button that types `line`: it goes into the
   // console on top when its turn comes, before any reply. Without a console
@@ -51,6 +53,7 @@ class Outbox {
 
   ConsoleBridge& console_;
   CommandPacer& pacer_;
+  Diagnostics& diagnostics_;
   std::deque<Waiting> operatorLines_;
   std::deque<Waiting> replies_;
 };

@@ -13,27 +13,32 @@ void LogWatcher::tick() {
   const std::uint64_t now = s_.clock.milliseconds();
   if (!watching_) {
     watching_ = true;
-    attempt([&] { cursor_.openBeforeWatching(s_.console.openLogs()); });
+    attempt(s_.diagnostics, "taking the consoles open at the start",
+            [&] { cursor_.openBeforeWatching(s_.console.openLogs()); });
   }
   std::optional<LogText> read;
-  attempt([&] { read = s_.console.readLog(); });
+  attempt(s_.diagnostics, "reading the console log", [&] { read = s_.console.readLog(); });
   // A console that did not answer leaves everything as it was, so a line is
   // neither lost nor taken twice for it.
-  if (read) attempt([&] { examine(cursor_.take(read->window, read->text), Seen{read->frame, now}); });
+  if (read) {
+    attempt(s_.diagnostics, "examining the new lines",
+            [&] { examine(cursor_.take(read->window, read->text), Seen{read->frame, now}); });
+  }
   // Replies first: the statistics and the display can wait, the chat can't.
-  attempt([&] { s_.outbox.typeDue(now); });
+  attempt(s_.diagnostics, "typing the replies that are due", [&] { s_.outbox.typeDue(now); });
   keepStatistics(now);
-  attempt([&] { display_.show(now, cursor_.text(), cursor_.revision(), currentLine_); });
+  attempt(s_.diagnostics, "showing the log",
+          [&] { display_.show(now, cursor_.text(), cursor_.revision(), currentLine_); });
 }
 
 void LogWatcher::close(KeptCounts& kept, const std::function<void(std::uint64_t)>& pause) {
   const std::uint64_t until = s_.clock.milliseconds() + kClosingCountsMs;
-  attempt([&] { s_.stats.writeCounts(); });
+  attempt(s_.diagnostics, "writing the per-victim counts", [&] { s_.stats.writeCounts(); });
   while (s_.stats.countsWaiting() && s_.clock.milliseconds() + kCountRetryMs <= until) {
     pause(kCountRetryMs);
-    attempt([&] { s_.stats.writeCounts(); });
+    attempt(s_.diagnostics, "writing the per-victim counts", [&] { s_.stats.writeCounts(); });
   }
-  attempt([&] { s_.stats.keepWaitingCounts(kept); });
+  attempt(s_.diagnostics, "keeping the counts still waiting", [&] { s_.stats.keepWaitingCounts(kept); });
 }
 
 void LogWatcher::examine(const std::vector<LogLine>& lines, Seen seen) {
@@ -47,10 +52,12 @@ void LogWatcher::examine(const std::vector<LogLine>& lines, Seen seen) {
     if (TypedLines::isUsersCommand(line.raw, name)) s_.pacer.seen();
     const Rule rule = matchRule(line.masked, name);
     if (rule == Rule::None) continue;
-    attempt([&] { answer(rule, line.masked, name, seen); });
+    attempt(s_.diagnostics, "answering a line", [&] { answer(rule, line.masked, name, seen); });
     if (&line == &lines.back()) currentLine_.clear();
     // The name echo may have given the user a new name for the lines after it.
-    if (rule == Rule::NameEcho) attempt([&] { name = s_.settings.text(Setting::PlayerName); });
+    if (rule == Rule::NameEcho) {
+      attempt(s_.diagnostics, "taking the echoed name", [&] { name = s_.settings.text(Setting::PlayerName); });
+    }
   }
 }
 
@@ -83,13 +90,13 @@ void LogWatcher::answerKill(Rule rule, std::string_view line, std::string_view n
   // The kill is counted the moment its line is examined; only what the reply
   // needs is read now, and the file and the store are written after it.
   killsToSave_ = true;
-  attempt([&] { s_.stats.raiseTotal(); });
+  attempt(s_.diagnostics, "raising the kill total", [&] { s_.stats.raiseTotal(); });
   // The file keeps the victim as printed; the chat line gets it without the
   // characters that would let a player's name smuggle in console commands.
   const std::string victim = victimText(line, rule, name);
   std::string previous;
-  attempt([&] { previous = s_.stats.countVictim(victim); });
-  attempt([&] {
+  attempt(s_.diagnostics, "counting the victim's kill", [&] { previous = s_.stats.countVictim(victim); });
+  attempt(s_.diagnostics, "composing the kill's reply", [&] {
     const std::string& messageTemplate =
         s_.settings.text(rule == Rule::SaberKill ? Setting::SaberTemplate : Setting::KickTemplate);
     const std::string& total = s_.settings.text(Setting::KillTotal);
@@ -103,7 +110,7 @@ void LogWatcher::answerNameEcho(std::string_view line, Seen seen) {
   // changes and every later rule depends on it. The line is still used up.
   const std::optional<std::string> name = echoedName(line);
   if (!name) return;
-  attempt([&] { s_.settings.set(Setting::PlayerName, commandSafe(*name)); });
+  attempt(s_.diagnostics, "storing the echoed name", [&] { s_.settings.set(Setting::PlayerName, commandSafe(*name)); });
   std::string reply = signedInReply(s_.settings.text(Setting::PlayerName));
   s_.outbox.addReply(seen.console, seen.at, seen.at, [reply = std::move(reply)] { return reply; });
 }
@@ -111,11 +118,11 @@ void LogWatcher::answerNameEcho(std::string_view line, Seen seen) {
 void LogWatcher::keepStatistics(std::uint64_t now) {
   if (s_.stats.countsWaiting() && (killsToSave_ || !lastCountsWrite_ || now - *lastCountsWrite_ >= kCountRetryMs)) {
     lastCountsWrite_ = now;
-    attempt([&] { s_.stats.writeCounts(); });
+    attempt(s_.diagnostics, "writing the per-victim counts", [&] { s_.stats.writeCounts(); });
   }
   if (killsToSave_) {
     killsToSave_ = false;
-    attempt([&] { s_.stats.saveTotal(); });
+    attempt(s_.diagnostics, "saving the kill total", [&] { s_.stats.saveTotal(); });
   }
 }
 

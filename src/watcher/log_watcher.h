@@ -13,6 +13,7 @@
 #include "console/outbox.h"
 #include "console/typed_lines.h"
 #include "vocabulary/clock.h"
+#include "vocabulary/diagnostics.h"
 #include "vocabulary/settings.h"
 #include "watcher/kept_counts.h"
 #include "watcher/kill_stats.h"
@@ -43,6 +44,7 @@ struct WatcherServices {
   KillStats& stats;
   Clock& clock;
   TimeOfDay& time;
+  Diagnostics& diagnostics;  // told of every step a tick or closing steps over
 };
 
 class LogWatcher {

@@ -17,6 +17,7 @@
 #include "harness/scratch_folder.h"
 #include "harness/standin_console.h"
 #include "support/console_side.h"
+#include "support/step_failures.h"
 #include "test_support/waiting.h"
 #include "vocabulary/win32/clock.h"
 
@@ -88,7 +89,8 @@ class ConsoleMessagingTest : public ::testing::Test {
   harness::StandinConsole console_;
   Win32WindowMessaging windows_;
   Win32Clock clock_;
-  testing::ConsoleSide side_{windows_, clock_};
+  testing::StepFailures stepFailures_;
+  testing::ConsoleSide side_{windows_, clock_, stepFailures_};
   ConsoleBridge& bridge_ = side_.bridge;
 };
 
@@ -195,7 +197,8 @@ TEST(NoConsoleTest, EveryOperationReturnsAtOnceWithoutEffect) {
   ASSERT_EQ(FindWindowA(kConsoleClass, nullptr), nullptr);
   Win32WindowMessaging windows(2000ms);
   Win32Clock clock;
-  testing::ConsoleSide side(windows, clock);
+  testing::StepFailures stepFailures;
+  testing::ConsoleSide side(windows, clock, stepFailures);
   ConsoleBridge& bridge = side.bridge;
 
   const Clock::time_point start = Clock::now();

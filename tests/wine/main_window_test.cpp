@@ -14,6 +14,7 @@
 #include "console/console_bridge.h"
 #include "support/console_side.h"
 #include "support/fakes.h"
+#include "support/step_failures.h"
 #include "ui/main_window_form.h"
 #include "ui/win32/control_text.h"
 #include "ui/win32/main_window.h"
@@ -75,7 +76,8 @@ class MainWindowTest : public ::testing::Test {
   testing::InMemoryProfile victims;
   NoConsole messaging;
   Win32Clock clock;
-  testing::ConsoleSide side{messaging, clock};
+  testing::StepFailures stepFailures;
+  testing::ConsoleSide side{messaging, clock, stepFailures};
   MainWindow window{GetModuleHandleA(nullptr)};
   Settings settings{store};
   BoxesShowSettings boxes{settings, window};
@@ -85,7 +87,7 @@ class MainWindowTest : public ::testing::Test {
   KeptCounts kept{store};
   Win32TimeOfDay timeOfDay;
   LogWatcher watcher{WatcherServices{side.bridge, side.typed, side.pacer, side.outbox,
-                                     settings, logView, stats, clock, timeOfDay}};
+                                     settings, logView, stats, clock, timeOfDay, stepFailures}};
   OptionsWindow options{GetModuleHandleA(nullptr), settings};
 };
 

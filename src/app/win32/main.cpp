@@ -21,6 +21,7 @@
 #include "vocabulary/paths.h"
 #include "vocabulary/settings.h"
 #include "vocabulary/win32/clock.h"
+#include "vocabulary/win32/diagnostics.h"
 #include "vocabulary/win32/settings_store.h"
 #include "watcher/kept_counts.h"
 #include "watcher/kill_stats.h"
@@ -39,6 +40,7 @@ constexpr const char* kVictimFileName = "skarvel.dll";
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
   using namespace orvanta;
 
+  DebugOutputDiagnostics diagnostics(kApplicationName);
   RegistrySettings store(kApplicationName);
   Win32ProcessHost process;
   Win32Clock clock;
@@ -46,7 +48,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
   TypedLines typed(clock);
   CommandPacer pacer(clock);
   ConsoleBridge console(messaging, typed, pacer);
-  Outbox outbox(console, pacer);
+  Outbox outbox(console, pacer, diagnostics);
 
   MainWindow mainWindow(instance);
   if (!mainWindow.create()) return 1;
@@ -61,13 +63,14 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
   KillStats stats(settings, victims.profile(), userNumberFormat(), ansiBracketReplacements());
   KeptCounts keptCounts(store);
   Win32TimeOfDay timeOfDay;
-  LogWatcher watcher(WatcherServices{console, typed, pacer, outbox, settings, logView, stats, clock, timeOfDay});
+  LogWatcher watcher(
+      WatcherServices{console, typed, pacer, outbox, settings, logView, stats, clock, timeOfDay, diagnostics});
   OptionsWindow optionsWindow(instance, settings);
   mainWindow.setHandlers(mainWindowHandlers(mainWindow, boxes, watcher, outbox, clock, optionsWindow, keptCounts));
 
   // The main window's Load: may end the process before the window is ever shown. The loop
   // only starts afterwards, so no tick of the poll timer runs before the sequence is done.
-  runStartup(settings, pollTimer, process, stats, keptCounts);
+  runStartup(settings, pollTimer, process, stats, keptCounts, diagnostics);
 
   mainWindow.show(showCommand);
   return runMessageLoop();

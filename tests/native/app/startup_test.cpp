@@ -11,6 +11,7 @@
 
 #include "app/settings_bindings.h"
 #include "support/fakes.h"
+#include "support/step_failures.h"
 
 namespace orvanta {
 namespace {
@@ -19,6 +20,7 @@ using testing::FakeTimer;
 using testing::FakeWindow;
 using testing::InMemoryProfile;
 using testing::InMemoryStore;
+using testing::StepFailures;
 
 const char* const kSaberDefault = "^3%n^1,You are the ^5%s^1 person i have killed.";
 const char* const kKickDefault = "^1Haha, %n, you shit head, i kicked you.";
@@ -70,7 +72,7 @@ struct FreshStart {
   FreshStart(const FreshStart&) = delete;
   FreshStart& operator=(const FreshStart&) = delete;
 
-  void run() { runStartup(settings, timer, process, stats, kept); }
+  void run() { runStartup(settings, timer, process, stats, kept, stepFailures); }
 
   InMemoryStore store;
   FakeWindow window;
@@ -82,6 +84,7 @@ struct FreshStart {
   InMemoryProfile profile;
   KillStats stats{settings, profile, NumberFormat{}, BracketReplacements{}};
   KeptCounts kept{store};
+  StepFailures stepFailures;
 };
 
 class StartupTest : public ::testing::Test, protected FreshStart {};
@@ -211,8 +214,12 @@ TEST_F(StartupTest, StepThatThrowsIsSkipped) {
   BoxesShowSettings brokenBoxes(brokenSettings, window);
   TimerFollowsSettings brokenTimerFollows(brokenSettings, brokenTimer);
   process.arguments = "+connect x";
+  for (const char* step : {"filling in a missing player name", "loading the player name",
+                           "loading the refresh interval"}) {
+    stepFailures.expect(step);
+  }
 
-  runStartup(brokenSettings, brokenTimer, process, stats, kept);
+  runStartup(brokenSettings, brokenTimer, process, stats, kept, stepFailures);
 
   EXPECT_FALSE(brokenStore.has("program", "name"));  // its check threw, so nothing was written
   EXPECT_EQ(window.text(Field::PlayerName), "Player");
@@ -235,7 +242,7 @@ TEST_F(StartupTest, GameIsLaunchedOnlyWithArgumentsAndExactlyThose) {
   for (const auto& c : cases) {
     FakeProcess caseProcess;
     caseProcess.arguments = c.arguments;
-    runStartup(settings, timer, caseProcess, stats, kept);
+    runStartup(settings, timer, caseProcess, stats, kept, stepFailures);
     EXPECT_EQ(caseProcess.events, c.events) << '"' << c.arguments << '"';
   }
 }
@@ -264,7 +271,7 @@ TEST_F(StartupTest, AnotherCopyEndsAfterLaunchingAndBeforeTheTimerStarts) {
     caseProcess.arguments = c.arguments;
     caseProcess.anotherCopy = true;
 
-    EXPECT_THROW(runStartup(caseSettings, caseTimer, caseProcess, stats, kept), EndedNow);
+    EXPECT_THROW(runStartup(caseSettings, caseTimer, caseProcess, stats, kept, stepFailures), EndedNow);
     EXPECT_EQ(caseProcess.events, c.events);
     EXPECT_FALSE(caseTimer.enabled);
     EXPECT_EQ(caseTimer.intervals.size(), 1u);  // only the refresh rule's, while loading

@@ -18,6 +18,7 @@
 #include "support/fake_clock.h"
 #include "support/fakes.h"
 #include "support/simulated_console.h"
+#include "support/step_failures.h"
 #include "ui/main_window_form.h"
 #include "ui/options_window_form.h"
 #include "watcher/kill_stats.h"
@@ -34,6 +35,7 @@ using testing::FakeWindow;
 using testing::InMemoryProfile;
 using testing::InMemoryStore;
 using testing::SimulatedConsole;
+using testing::StepFailures;
 using Strings = std::vector<std::string>;
 
 constexpr const char* kSaberDefault = "^3%n^1,You are the ^5%s^1 person i have killed.";
@@ -102,7 +104,7 @@ class Program {
   Program& operator=(const Program&) = delete;
 
   void startUp() {
-    runStartup(settings, timer, process, stats, kept);
+    runStartup(settings, timer, process, stats, kept, stepFailures);
     watcher.tick();
   }
   // The user edits the name or the refresh box of the main window.
@@ -135,7 +137,8 @@ class Program {
  private:
   SimulatedConsole console;
   FakeClock clock;
-  ConsoleSide side{console, clock};
+  StepFailures stepFailures;
+  ConsoleSide side{console, clock, stepFailures};
   FakeWindow window;
   FakeTimer timer;
   NoSecondCopy process;
@@ -148,7 +151,7 @@ class Program {
   KeptCounts kept{store};
   LogViewOnWindow logView{window};
   LogWatcher watcher{WatcherServices{side.bridge, side.typed, side.pacer, side.outbox,
-                                     settings, logView, stats, clock, time}};
+                                     settings, logView, stats, clock, time, stepFailures}};
   OptionsBoxesOf options{settings};
 };
 

@@ -10,6 +10,7 @@
 #include "support/console_side.h"
 #include "support/fake_clock.h"
 #include "support/simulated_console.h"
+#include "support/step_failures.h"
 
 namespace orvanta {
 namespace {
@@ -28,7 +29,8 @@ struct Bridged {
   explicit Bridged(Layout layout = Layout::Full) : console(layout) {}
   SimulatedConsole console;
   FakeClock clock;
-  testing::ConsoleSide side{console, clock};
+  testing::StepFailures stepFailures;
+  testing::ConsoleSide side{console, clock, stepFailures};
   ConsoleBridge& bridge = side.bridge;
   CommandPacer& pacer = side.pacer;
 };

@@ -12,6 +12,7 @@
 #include "support/console_side.h"
 #include "support/fake_clock.h"
 #include "support/simulated_console.h"
+#include "support/step_failures.h"
 
 namespace orvanta {
 namespace {
@@ -43,7 +44,8 @@ struct Sending {
 
   SimulatedConsole game;
   FakeClock clock;
-  testing::ConsoleSide side{game, clock};
+  testing::StepFailures stepFailures;
+  testing::ConsoleSide side{game, clock, stepFailures};
   Typed typed;
 };
 

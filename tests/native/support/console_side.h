@@ -8,12 +8,13 @@
 #include "console/typed_lines.h"
 #include "console/window_messaging.h"
 #include "vocabulary/clock.h"
+#include "vocabulary/diagnostics.h"
 
 namespace orvanta::testing {
 
 struct ConsoleSide {
-  ConsoleSide(WindowMessaging& windows, Clock& clock)
-      : typed(clock), pacer(clock), bridge(windows, typed, pacer), outbox(bridge, pacer) {}
+  ConsoleSide(WindowMessaging& windows, Clock& clock, Diagnostics& diagnostics)
+      : typed(clock), pacer(clock), bridge(windows, typed, pacer), outbox(bridge, pacer, diagnostics) {}
 
   TypedLines typed;
   CommandPacer pacer;

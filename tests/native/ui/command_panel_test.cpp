@@ -16,6 +16,7 @@
 #include "support/fake_clock.h"
 #include "support/fakes.h"
 #include "support/simulated_console.h"
+#include "support/step_failures.h"
 #include "ui/button_clicks.h"
 #include "ui/main_window_form.h"
 
@@ -51,7 +52,8 @@ struct Panel : ButtonActions {
 
   SimulatedConsole game;
   testing::FakeClock clock;
-  testing::ConsoleSide side{game, clock};
+  testing::StepFailures stepFailures;
+  testing::ConsoleSide side{game, clock, stepFailures};
   FakeWindow window;
   int optionsShown = 0;
   std::vector<DeveloperCopy (*)(std::string_view)> copies;

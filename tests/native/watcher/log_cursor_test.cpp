@@ -13,6 +13,7 @@
 #include "support/console_side.h"
 #include "support/fake_clock.h"
 #include "support/simulated_console.h"
+#include "support/step_failures.h"
 
 namespace orvanta {
 namespace {
@@ -41,7 +42,8 @@ struct Watched {
 
   SimulatedConsole console;
   FakeClock clock;
-  ConsoleSide side{console, clock};
+  testing::StepFailures stepFailures;
+  ConsoleSide side{console, clock, stepFailures};
   ConsoleBridge& bridge = side.bridge;
   LogCursor cursor;
 };

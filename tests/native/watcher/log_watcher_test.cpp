@@ -15,6 +15,7 @@
 #include "support/fake_clock.h"
 #include "support/fakes.h"
 #include "support/simulated_console.h"
+#include "support/step_failures.h"
 
 namespace orvanta {
 namespace {
@@ -27,6 +28,7 @@ using testing::FakeWindow;
 using testing::InMemoryProfile;
 using testing::InMemoryStore;
 using testing::SimulatedConsole;
+using testing::StepFailures;
 using Strings = std::vector<std::string>;
 
 constexpr const char* kSaberTemplate = "^3%n^1,You are the ^5%s^1 person i have killed.";
@@ -83,7 +85,8 @@ class LogWatcherTest : public ::testing::Test {
 
   SimulatedConsole console;
   FakeClock clock;
-  ConsoleSide side{console, clock};
+  StepFailures stepFailures;
+  ConsoleSide side{console, clock, stepFailures};
   ConsoleBridge& bridge = side.bridge;
   FakeWindow window;
   InMemoryStore store;
@@ -96,7 +99,7 @@ class LogWatcherTest : public ::testing::Test {
   TimeThatFails time;
   LogViewOnWindow logView{window};
   LogWatcher watcher{WatcherServices{bridge, side.typed, side.pacer, side.outbox,
-                                     settings, logView, stats, clock, time}};
+                                     settings, logView, stats, clock, time, stepFailures}};
   std::vector<std::uint64_t> commandTimes;
 };
 
@@ -520,6 +523,7 @@ TEST_F(LogWatcherTest, AFailingStepIsSkippedAndTheRestRuns) {
   settings.set(Setting::KillTotal, "many");
   settings.set(Setting::SaberTemplate, "%t %s");
   time.fails = true;
+  stepFailures.expect("composing the kill's reply");
   console.print("Padawan was sabered by Bob\r\n");
   runFor(10);
   EXPECT_TRUE(console.transcript.empty());
