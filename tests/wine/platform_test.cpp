@@ -21,6 +21,7 @@
 #include "test_support/file_bytes.h"
 #include "test_support/launch_record.h"
 #include "vocabulary/win32/clock.h"
+#include "vocabulary/win32/diagnostics.h"
 #include "vocabulary/win32/settings_store.h"
 #include "watcher/win32/file_system.h"
 #include "watcher/win32/number_format.h"
@@ -558,6 +559,37 @@ TEST(Clock, CountsMillisecondsAndNeverGoesBack) {
   // Sleep may end a tick early, or late on a busy machine; seconds or microseconds would be far off either way.
   EXPECT_GE(slept, 180u);
   EXPECT_LT(slept, 20'000u);
+}
+
+// ---- debug output
+
+std::vector<std::string>* debugLines = nullptr;
+
+// The system's debug output reaches a debugger as this exception, which the process sees first.
+LONG CALLBACK recordDebugLine(EXCEPTION_POINTERS* exception) {
+  const EXCEPTION_RECORD& record = *exception->ExceptionRecord;
+  if (record.ExceptionCode == DBG_PRINTEXCEPTION_C && record.NumberParameters >= 2 && debugLines) {
+    debugLines->emplace_back(reinterpret_cast<const char*>(record.ExceptionInformation[1]),
+                             static_cast<std::size_t>(record.ExceptionInformation[0] - 1));
+  }
+  return EXCEPTION_CONTINUE_SEARCH;
+}
+
+TEST(DebugOutputDiagnostics, EachFailedStepIsOneLineNamingTheProgramTheStepAndWhy) {
+  std::vector<std::string> lines;
+  debugLines = &lines;
+  void* handler = AddVectoredExceptionHandler(1, recordDebugLine);
+  DebugOutputDiagnostics diagnostics("Skarvel");
+  diagnostics.stepFailed("reading the console log", "bad allocation");
+  diagnostics.stepFailed(std::string(1000, 's'), "lost");
+  RemoveVectoredExceptionHandler(handler);
+  debugLines = nullptr;
+
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0], "Skarvel: reading the console log failed: bad allocation\n");
+  EXPECT_EQ(lines[1].rfind("Skarvel: sss", 0), 0u);
+  EXPECT_LT(lines[1].size(), 1000u);
+  EXPECT_EQ(lines[1].back(), '\n');
 }
 
 }  // namespace
