@@ -7,6 +7,8 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "console/command_pacer.h"
 #include "console/console_bridge.h"
@@ -14,6 +16,7 @@
 #include "console/typed_lines.h"
 #include "vocabulary/clock.h"
 #include "vocabulary/diagnostics.h"
+#include "vocabulary/resume_on_error.h"
 #include "vocabulary/settings.h"
 #include "watcher/kept_counts.h"
 #include "watcher/kill_stats.h"
@@ -49,7 +52,7 @@ struct WatcherServices {
 
 class LogWatcher {
  public:
-  explicit LogWatcher(WatcherServices services) : s_(services), display_(services.view) {}
+  explicit LogWatcher(WatcherServices services) : services_(services), display_(services.view) {}
 
   void tick();
   // The program closes, and no tick follows: kills still waiting for the file get
@@ -69,8 +72,13 @@ class LogWatcher {
   void answerKill(Rule rule, std::string_view line, std::string_view name, Seen seen);
   void answerNameEcho(std::string_view line, Seen seen);
   void keepStatistics(std::uint64_t now);
+  // A step of a tick: should it fail, the failure is reported and goes no further.
+  template <typename Body>
+  void attempt(std::string_view step, Body&& body) {
+    orvanta::attempt(services_.diagnostics, step, std::forward<Body>(body));
+  }
 
-  WatcherServices s_;
+  WatcherServices services_;
   LogCursor cursor_;
   LogDisplay display_;
   std::string currentLine_;  // what the current-line box is to show

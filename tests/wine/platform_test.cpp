@@ -579,15 +579,15 @@ TEST(DebugOutputDiagnostics, EachFailedStepIsOneLineNamingTheProgramTheStepAndWh
   std::vector<std::string> lines;
   debugLines = &lines;
   void* handler = AddVectoredExceptionHandler(1, recordDebugLine);
-  DebugOutputDiagnostics diagnostics("Skarvel");
+  DebugOutputDiagnostics diagnostics("Orvanta");
   diagnostics.stepFailed("reading the console log", "bad allocation");
   diagnostics.stepFailed(std::string(1000, 's'), "lost");
   RemoveVectoredExceptionHandler(handler);
   debugLines = nullptr;
 
   ASSERT_EQ(lines.size(), 2u);
-  EXPECT_EQ(lines[0], "Skarvel: reading the console log failed: bad allocation\n");
-  EXPECT_EQ(lines[1].rfind("Skarvel: sss", 0), 0u);
+  EXPECT_EQ(lines[0], "Orvanta: reading the console log failed: bad allocation\n");
+  EXPECT_EQ(lines[1].rfind("Orvanta: sss", 0), 0u);
   EXPECT_LT(lines[1].size(), 1000u);
   EXPECT_EQ(lines[1].back(), '\n');
 }

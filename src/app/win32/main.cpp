@@ -32,7 +32,8 @@
 
 namespace {
 
-constexpr const char* kApplicationName = "Skarvel";
+constexpr const char* kApplicationName = "Skarvel";  // the settings' key in the registry
+constexpr const char* kProgramName = "Orvanta";      // how its lines in the debug output begin
 constexpr const char* kVictimFileName = "skarvel.dll";
 
 }  // namespace
@@ -40,7 +41,7 @@ constexpr const char* kVictimFileName = "skarvel.dll";
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
   using namespace orvanta;
 
-  DebugOutputDiagnostics diagnostics(kApplicationName);
+  DebugOutputDiagnostics diagnostics(kProgramName);
   RegistrySettings store(kApplicationName);
   Win32ProcessHost process;
   Win32Clock clock;
