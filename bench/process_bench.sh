@@ -56,6 +56,9 @@ warmup=2
 huge_bytes=$((1024 * 1024))
 huge_piece_bytes=$((64 * 1024))
 huge_give_up=60
+# The huge line's probe finds the program's main window by its caption, which every build shares (its window
+# class need not).
+main_window_caption="Vexdal's Orvanta for Academy Mod v1.6"
 build=build/windows
 [ -z "${ORVANTA_BUILD_PREFIX:-}" ] || build=$ORVANTA_BUILD_PREFIX-windows
 rebuild=1
@@ -325,7 +328,7 @@ huge_line() {
   t0=$(now); c0=$(cpu_ticks "$pid")
   # Bounded even if the console itself stops answering the prints.
   step timeout -k 5 "$((huge_give_up + 120))" "$wine_bin/wine64" "$run/bench-driver.exe" huge-line --bytes "$huge_bytes" --piece-bytes "$huge_piece_bytes" \
-    --give-up-ms "$((huge_give_up * 1000))" --probe-class Orvanta.MainWindow --reply "$(windows_path "$transcript")" \
+    --give-up-ms "$((huge_give_up * 1000))" --probe-title "$main_window_caption" --reply "$(windows_path "$transcript")" \
     "$kill_line" </dev/null >"$work/huge-$role.txt" 2>>"$log" || true
   t1=$(now); c1=$(cpu_ticks "$pid")
   awk -v role="$role" -v w="$(awk -v a="$t0" -v b="$t1" 'BEGIN { print b - a }')" -v c="$((c1 - c0))" \

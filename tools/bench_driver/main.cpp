@@ -18,13 +18,13 @@
 //   a queue is timed with the wait included; after the last line it waits up to
 //   5 s more for the replies still due. Each line's output then ends in
 //   " reply <at>" (or " reply none"), all of them printed at the end.
-// bench-driver huge-line --bytes <n> --piece-bytes <n> --give-up-ms <ms> --probe-class <class>
+// bench-driver huge-line --bytes <n> --piece-bytes <n> --give-up-ms <ms> --probe-title <caption>
 //                         --reply <transcript> <line>
 //   prints one line of n bytes of chat text without a line end, in prints of
 //   piece-bytes each (a backslash at the end of the print box leaves the console's
 //   line unended), then a line break and <line>, and waits up to give-up ms after
 //   that for the next "say " command in the transcript. Meanwhile a thread of its
-//   own sends WM_NULL to the top-level window of that class, one probe after the
+//   own sends WM_NULL to the top-level window of that caption, one probe after the
 //   other, 20 ms apart. Prints "huge bytes <n> prints <n> print-ms <ms> reply-ms
 //   <ms or none> probes <n> longest-unanswered-ms <ms> open-ms <ms>": how long the
 //   prints took, the reply's time after <line> was printed, the probes answered,
@@ -221,9 +221,9 @@ class WindowProbe {
   std::shared_ptr<State> state_;
 };
 
-HWND findTopLevel(const std::string& className) {
+HWND findTopLevel(const std::string& caption) {
   HWND window = nullptr;
-  waitUntil([&] { return (window = FindWindowA(className.c_str(), nullptr)) != nullptr; }, kConsoleWaitMs);
+  waitUntil([&] { return (window = FindWindowA(nullptr, caption.c_str())) != nullptr; }, kConsoleWaitMs);
   return window;
 }
 
@@ -241,7 +241,7 @@ int usage() {
                "usage: bench-driver wait\n"
                "       bench-driver print --count <n> --gap-ms <ms> [--spread-ms <ms>] [--reply <transcript>]\n"
                "                          [--user-command <command> --user-lead-ms <ms>] <line>\n"
-               "       bench-driver huge-line --bytes <n> --piece-bytes <n> --give-up-ms <ms> --probe-class <class>\n"
+               "       bench-driver huge-line --bytes <n> --piece-bytes <n> --give-up-ms <ms> --probe-title <caption>\n"
                "                              --reply <transcript> <line>\n");
   return 2;
 }
@@ -258,7 +258,7 @@ struct Arguments {
   unsigned long bytes = 0;
   unsigned long pieceBytes = 0;
   unsigned long giveUpMs = 0;
-  std::string probeClass;
+  std::string probeTitle;
 };
 
 bool parse(int argc, char** argv, Arguments& args) {
@@ -287,8 +287,8 @@ bool parse(int argc, char** argv, Arguments& args) {
       args.pieceBytes = std::strtoul(argv[++i], nullptr, 10);
     } else if (huge && std::strcmp(option, "--give-up-ms") == 0 && hasValue) {
       args.giveUpMs = std::strtoul(argv[++i], nullptr, 10);
-    } else if (huge && std::strcmp(option, "--probe-class") == 0 && hasValue) {
-      args.probeClass = argv[++i];
+    } else if (huge && std::strcmp(option, "--probe-title") == 0 && hasValue) {
+      args.probeTitle = argv[++i];
     } else if (printsLines && args.line.empty() && i + 1 == argc) {
       args.line = option;
     } else {
@@ -297,7 +297,7 @@ bool parse(int argc, char** argv, Arguments& args) {
   }
   if (args.mode == "wait") return argc == 2;
   if (huge) {
-    return args.bytes > 0 && args.pieceBytes > 0 && args.giveUpMs > 0 && !args.probeClass.empty() &&
+    return args.bytes > 0 && args.pieceBytes > 0 && args.giveUpMs > 0 && !args.probeTitle.empty() &&
            !args.transcript.empty() && !args.line.empty();
   }
   return args.mode == "print" && args.count > 0 && args.spreadMs > 0 && !args.line.empty() &&
@@ -366,9 +366,9 @@ int print(const ConsoleControls& console, const Arguments& args) {
 int hugeLine(const ConsoleControls& console, const Arguments& args) {
   std::optional<TranscriptTail> transcript;
   if (!openTranscript(args.transcript, transcript)) return 1;
-  const HWND window = findTopLevel(args.probeClass);
+  const HWND window = findTopLevel(args.probeTitle);
   if (!window) {
-    std::fprintf(stderr, "bench-driver: no window of class %s\n", args.probeClass.c_str());
+    std::fprintf(stderr, "bench-driver: no window with the caption %s\n", args.probeTitle.c_str());
     return 1;
   }
   WindowProbe probe(window);
