@@ -34,6 +34,19 @@ constexpr std::array<RuleText, 6> kRulesInOrder{{
     {Rule::TotalRequest, Place::AfterNameOpeningLine, ": !kills", ""},
 }};
 
+// The user as victim: the name opens the line, the kill's marker word follows it,
+// and the other player comes after the last of the markers in front of the killer.
+struct DeathText {
+  Rule how;
+  std::string_view markerWord;
+  std::string_view killerMarker;
+};
+
+constexpr std::array<DeathText, 2> kDeaths{{
+    {Rule::SaberKill, kSaberKill.markerWord, " by "},
+    {Rule::Kick, kKick.markerWord, " from "},
+}};
+
 // Where line first holds before + name, found without building that text (the
 // rule test runs on every line); npos when it doesn't.
 std::size_t findJoined(std::string_view line, std::string_view before, std::string_view name) {
@@ -69,6 +82,19 @@ bool matches(std::string_view line, const RuleText& rule, std::string_view name)
   return line.starts_with(name) && line.substr(name.size()).starts_with(rule.text);
 }
 
+// Only the markers behind the name and its marker word can stand in front of the
+// killer: a name of the user's that holds " by " is still the user's.
+std::optional<Death> deathBy(std::string_view line, std::string_view name, const DeathText& death) {
+  if (!line.starts_with(name) || !line.substr(name.size()).starts_with(death.markerWord)) return std::nullopt;
+  const std::size_t marker = line.rfind(death.killerMarker);
+  if (marker == std::string_view::npos || marker < name.size() + death.markerWord.size()) return std::nullopt;
+  // Chat, as it is for the kill rules: no death line of the game's has ": " in front of the killer.
+  if (line.substr(0, marker).find(kChatSeparator) != std::string_view::npos) return std::nullopt;
+  const std::string_view killer = line.substr(marker + death.killerMarker.size());
+  if (killer.empty()) return std::nullopt;
+  return Death{death.how, std::string(killer)};
+}
+
 }  // namespace
 
 Rule matchRule(std::string_view line, std::string_view name) {
@@ -79,6 +105,18 @@ Rule matchRule(std::string_view line, std::string_view name) {
     if (matches(line, rule, name)) return rule.rule;
   }
   return Rule::None;
+}
+
+std::optional<Death> matchDeath(std::string_view line, std::string_view name) {
+  // Without a name every player's deaths would look like the user's; a typed
+  // command is news only for what it prints.
+  if (name.empty() || line.starts_with(kTypedEcho)) return std::nullopt;
+  for (const DeathText& death : kDeaths) {
+    std::optional<Death> found = deathBy(line, name, death);
+    // Looked for last: nearly every line is turned away by its opening already.
+    if (found) return matchRule(line, name) == Rule::None ? found : std::nullopt;
+  }
+  return std::nullopt;
 }
 
 std::string victimText(std::string_view line, Rule rule, std::string_view name) {

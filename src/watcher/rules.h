@@ -1,6 +1,7 @@
 #pragma once
 // The event rules: which one a console line matches for the user's in-game
-// name, and the texts cut from a matched line.
+// name, and the texts cut from a matched line; and the user's deaths, which no
+// rule answers.
 
 #include <optional>
 #include <string>
@@ -23,6 +24,21 @@ inline constexpr std::string_view kValueEnd = "\" default:";
 // opening with "]", the console's echo of a typed command, matches no rule; an
 // empty name matches none but the name echo.
 Rule matchRule(std::string_view line, std::string_view name);
+
+// The user killed by another player: how (Rule::SaberKill or Rule::Kick, the
+// kill it mirrors) and by whom, as the game printed that player.
+struct Death {
+  Rule how;
+  std::string killer;
+};
+
+// The user's death a line tells of: it opens with the name and " was " and has
+// " by " + another player after them, or opens with the name and " received "
+// and has " from " + another player after them. The other player is the text
+// after the last " by " or " from ". As with the kill rules, chat (": " in front
+// of that marker), a line opening with "]" and an empty name are none, and a line
+// that matches a rule (a kill of the user's above all) is that rule's alone.
+std::optional<Death> matchDeath(std::string_view line, std::string_view name);
 
 // The victim of a saber kill or kick by name: the line up to the last " was " or
 // " received " in front of "by " + name or "from " + name. Without such a word,

@@ -98,6 +98,64 @@ TEST(Rules, TheFirstRuleTheLineMatchesWins) {
   }
 }
 
+TEST(Rules, TheUsersDeathNamesItsKillerAndIsNeverAKill) {
+  struct Case {
+    std::string line;
+    std::string name;
+    std::optional<std::string> killer;  // none: no death
+    Rule how = Rule::SaberKill;
+  };
+  const std::vector<Case> cases{
+      {"Bob was sabered by Ann", "Bob", "Ann"},
+      {"Bob received a kick from Ann", "Bob", "Ann", Rule::Kick},
+      {"Tavik Rhee was sabered by Mira Sol", "Tavik Rhee", "Mira Sol"},
+      {"Bob^7 was sabered by Ann^7", "Bob^7", "Ann^7"},
+      {"Bob was sabered by Ann: gg", "Bob", "Ann: gg"},
+      // The other player is what follows the last marker, "by" in their name or not.
+      {"Bob was sabered by Hated by Cid", "Bob", "Cid"},
+      {"Bob received a kick from Gift from Cid", "Bob", "Cid", Rule::Kick},
+      {"Bob was sabered by Nearby", "Bob", "Nearby"},
+      {"Bob was sabered by Ann by", "Bob", "Ann by"},
+      // The markers in the user's own name are part of the name.
+      {"Hated by Ann was sabered by Cid", "Hated by Ann", "Cid"},
+      {"Bob was here was sabered by Cid", "Bob was here", "Cid"},
+      // The name whole, opening the line, and the marker word right behind it.
+      {"Bobby was sabered by Ann", "Bob", std::nullopt},
+      {"Bob^7 was sabered by Ann", "Bob", std::nullopt},
+      {"bob was sabered by Ann", "Bob", std::nullopt},
+      {" Bob was sabered by Ann", "Bob", std::nullopt},
+      {"Ann and Bob was sabered by Cid", "Bob", std::nullopt},
+      {"Bob received a saber by Ann", "Bob", std::nullopt},
+      {"Bob was kicked from Ann", "Bob", std::nullopt},
+      {"Bob was sabered", "Bob", std::nullopt},
+      {"Bob was sabered by ", "Bob", std::nullopt},
+      {"Hated by Ann was sabered", "Hated by Ann", std::nullopt},
+      // A kill of the user's is a kill, never also a death, nor is any line a rule answers.
+      {"Bob was sabered by Bob", "Bob", std::nullopt},
+      {"Bob was sabered by Bobby", "Bob", std::nullopt},
+      {"Bob received a kick from Ann, then from Bob", "Bob", std::nullopt},
+      {"Bob was sabered by Ann, who was sabered by Bob", "Bob", std::nullopt},
+      {"Bob was sabered by Ann from Bob", "Bob", std::nullopt},
+      // Chat, the console's echo of a typed command and the name echo are none.
+      {"Bob was here: I was sabered by Ann", "Bob", std::nullopt},
+      {"Bob was sabered by Ann: no, by Cid", "Bob", std::nullopt},
+      {"Kyle: Bob was sabered by Ann", "Bob", std::nullopt},
+      {"]echo Bob was sabered by Ann", "Bob", std::nullopt},
+      {"]Bob was sabered by Ann", "]Bob", std::nullopt},
+      {"\"name\" is:\"x\" was sabered by Ann", "\"name\" is:\"x\"", std::nullopt},
+      // An empty name makes nobody's deaths the user's.
+      {" was sabered by Ann", "", std::nullopt},
+      {"Ann was sabered by Cid", "", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    const std::optional<Death> death = matchDeath(c.line, c.name);
+    EXPECT_EQ(death ? std::optional(death->killer) : std::nullopt, c.killer) << c.line << " / " << c.name;
+    if (death && c.killer) {
+      EXPECT_STREQ(ruleName(death->how), ruleName(c.how)) << c.line;
+    }
+  }
+}
+
 TEST(Rules, VictimIsTheTextBeforeTheLastMarkerWordInFrontOfTheKiller) {
   struct Case {
     std::string line;
