@@ -6,13 +6,13 @@ namespace orvanta {
 namespace {
 
 // In the order of the Setting enumerators.
-constexpr std::array<Field, kSettingCount> kBoxes{
-    Field::KillTotal, Field::PlayerName, Field::RefreshMs, Field::SaberTemplate, Field::KickTemplate,
+constexpr std::array<std::optional<Field>, kSettingCount> kBoxes{
+    Field::KillTotal, Field::PlayerName, Field::RefreshMs, Field::SaberTemplate, Field::KickTemplate, std::nullopt,
 };
 
 }  // namespace
 
-Field boxOf(Setting setting) { return kBoxes[static_cast<std::size_t>(setting)]; }
+std::optional<Field> boxOf(Setting setting) { return kBoxes[static_cast<std::size_t>(setting)]; }
 
 std::optional<Setting> settingShownIn(Field box) {
   for (std::size_t i = 0; i < kBoxes.size(); ++i) {
@@ -30,7 +30,8 @@ void BoxesShowSettings::edited(Field box, std::string_view typed) {
 }
 
 void BoxesShowSettings::valueChanged(Setting setting, const std::string& text, bool typedAsIs) {
-  if (!typedAsIs) window_.setText(boxOf(setting), text);
+  const std::optional<Field> box = boxOf(setting);
+  if (box && !typedAsIs) window_.setText(*box, text);
 }
 
 TimerFollowsSettings::TimerFollowsSettings(Settings& settings, PollTimer& timer) : timer_(timer) {

@@ -12,8 +12,9 @@
 
 namespace orvanta {
 
-// The main window's control that shows the value.
-Field boxOf(Setting setting);
+// The main window's control that shows the value; none for the death total, which
+// no window shows.
+std::optional<Field> boxOf(Setting setting);
 // The value a box of the main window shows; none for the boxes that show no value.
 std::optional<Setting> settingShownIn(Field box);
 

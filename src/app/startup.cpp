@@ -19,6 +19,7 @@ constexpr std::array<SettingSteps, kSettingCount> kSettingSteps{{
     {"filling in a missing refresh interval", "loading the refresh interval"},
     {"filling in a missing saber message", "loading the saber message"},
     {"filling in a missing kick message", "loading the kick message"},
+    {"", "loading the death total"},  // never filled in
 }};
 
 const SettingSteps& stepsOf(Setting setting) { return kSettingSteps[static_cast<std::size_t>(setting)]; }
@@ -35,6 +36,9 @@ void runStartup(Settings& settings, PollTimer& timer, ProcessHost& process, Kill
   };
   storeDefaultIfMissing(Setting::KillTotal);
   load(Setting::KillTotal);
+  // The store gets no death total before a death is counted: a player's
+  // registry changes only when there is one to keep.
+  load(Setting::DeathTotal);
   storeDefaultIfMissing(Setting::PlayerName);
   storeDefaultIfMissing(Setting::RefreshMs);
   load(Setting::RefreshMs);

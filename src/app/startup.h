@@ -10,7 +10,8 @@
 
 namespace orvanta {
 
-// Fills in missing settings and loads them (which stores them back), launches
+// Fills in missing settings and loads them (which stores them back; the death
+// total is only loaded, missing or not), launches
 // the game when there are arguments, ends the process when another copy runs,
 // adds the per-victim counts kept at the last close, then starts the timer at
 // the interval the settings took. A step that fails is skipped, and reported to

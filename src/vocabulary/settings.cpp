@@ -19,9 +19,12 @@ constexpr std::array<Home, kSettingCount> kHomes{{
     {kProgramSection, "refresh", kDefaultRefresh, kInitialRefresh},
     {kMessagesSection, "sabermsg", kDefaultSaberMessage, kInitialTemplate},
     {kMessagesSection, "kickmsg", kDefaultKickMessage, kInitialTemplate},
+    {kProgramSection, "deaths", kDefaultDeaths, kInitialDeathTotal},
 }};
 
 const Home& homeOf(Setting setting) { return kHomes[static_cast<std::size_t>(setting)]; }
+
+bool isTotal(Setting setting) { return setting == Setting::KillTotal || setting == Setting::DeathTotal; }
 
 }  // namespace
 
@@ -40,7 +43,7 @@ Settings::Settings(SettingsStore& store) : store_(store), interval_(*refreshInte
 const std::string& Settings::text(Setting setting) const { return values_[static_cast<std::size_t>(setting)]; }
 
 Settings::Accepted Settings::accepted(Setting setting, std::string_view text) const {
-  if (setting != Setting::RefreshMs) return {std::string(text), setting != Setting::KillTotal, std::nullopt};
+  if (setting != Setting::RefreshMs) return {std::string(text), !isTotal(setting), std::nullopt};
   std::string shown(text);
   if (leadingNumber(shown) > kMaxRefresh) shown = std::to_string(kMaxRefresh);
   const std::optional<double> whole = wholeNumber(shown);
@@ -79,9 +82,9 @@ void Settings::edited(Setting setting, std::string_view typed) {
   keep(setting, value, value.text == typed);
 }
 
-void Settings::saveKillTotal() {
-  const Home& home = homeOf(Setting::KillTotal);
-  store_.writeSetting(home.section, home.key, text(Setting::KillTotal));
+void Settings::saveTotal(Setting total) {
+  const Home& home = homeOf(total);
+  store_.writeSetting(home.section, home.key, text(total));
 }
 
 void Settings::storeDefaultIfMissing(Setting setting) {

@@ -1,5 +1,5 @@
 #pragma once
-// The values that survive a restart, the user's settings and the kill total:
+// The values that survive a restart, the user's settings and the totals of kills and deaths:
 // the one place they are held while the program runs, where each is stored and
 // what a missing one starts as. Everything that needs one reads it here; what
 // shows or follows a value (the window's boxes, the poll timer) listens to it.
@@ -15,8 +15,8 @@
 
 namespace orvanta {
 
-enum class Setting { KillTotal, PlayerName, RefreshMs, SaberTemplate, KickTemplate };
-inline constexpr std::size_t kSettingCount = static_cast<std::size_t>(Setting::KickTemplate) + 1;
+enum class Setting { KillTotal, PlayerName, RefreshMs, SaberTemplate, KickTemplate, DeathTotal };
+inline constexpr std::size_t kSettingCount = static_cast<std::size_t>(Setting::DeathTotal) + 1;
 
 inline constexpr const char* kProgramSection = "program";
 inline constexpr const char* kMessagesSection = "messages";
@@ -26,6 +26,7 @@ inline constexpr const char* kDefaultName = "Exact Name";
 inline constexpr const char* kDefaultRefresh = "10";
 inline constexpr const char* kDefaultSaberMessage = "^3%n^1,You are the ^5%s^1 person i have killed.";
 inline constexpr const char* kDefaultKickMessage = "^1Haha, %n, you shit head, i kicked you.";
+inline constexpr const char* kDefaultDeaths = "0";
 
 // What each value is before start-up loads it, and stays when the store holds it
 // in a kind other than text; the main window's controls are created showing it,
@@ -34,6 +35,7 @@ inline constexpr const char* kInitialKillTotal = "0";
 inline constexpr const char* kInitialName = kDefaultName;
 inline constexpr const char* kInitialRefresh = "10";
 inline constexpr const char* kInitialTemplate = "";
+inline constexpr const char* kInitialDeathTotal = "0";
 
 // The polling interval in whole milliseconds that the timer and the store accept.
 inline constexpr unsigned kMinRefresh = 1;
@@ -69,7 +71,7 @@ class Settings {
   unsigned interval() const { return interval_; }
 
   // A new value, from start-up or from the game: the listeners hear of it and, but
-  // for the kill total, the store gets it at once. The interval is corrected first
+  // for the totals, the store gets it at once. The interval is corrected first
   // (above the most: the most; zero: the least) and only a usable one is stored
   // and taken; an unusable one is left to be finished, or becomes the default
   // while no usable one was ever given.
@@ -77,8 +79,9 @@ class Settings {
   // The user changed the value's box, which now holds `typed`: the same, except
   // that the listeners learn whether the box holds the value already.
   void edited(Setting setting, std::string_view typed);
-  // The kill total is stored only when asked, after a kill's reply is out.
-  void saveKillTotal();
+  // A total, of kills or of deaths, is stored only when asked, after the tick's
+  // replies are out.
+  void saveTotal(Setting total);
 
   // Start-up, one value at a time: a missing or unreadable value gets its
   // default in the store; then the value is taken from the store (an empty one as

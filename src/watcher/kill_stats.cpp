@@ -49,10 +49,10 @@ std::string victimSection(std::string_view victim, const BracketReplacements& re
   return replaceEvery(replaceEvery(victim, '[', replacements.open), ']', replacements.close);
 }
 
-bool KillStats::raiseTotal() {
-  const std::optional<double> total = parseRegionalNumber(settings_.text(Setting::KillTotal), numbers_);
-  if (!total) return false;
-  settings_.set(Setting::KillTotal, countText(*total + 1, numbers_.decimalSeparator));
+bool KillStats::raise(Setting total) {
+  const std::optional<double> count = parseRegionalNumber(settings_.text(total), numbers_);
+  if (!count) return false;
+  settings_.set(total, countText(*count + 1, numbers_.decimalSeparator));
   return true;
 }
 
@@ -129,7 +129,5 @@ void KillStats::remember(const std::string& section, const std::string& value) {
   if (inFile_.size() == kMostVictimValuesRemembered && inFile_.count(section) == 0) inFile_.clear();
   inFile_[section] = value;
 }
-
-void KillStats::saveTotal() { settings_.saveKillTotal(); }
 
 }  // namespace orvanta

@@ -1,5 +1,5 @@
 #pragma once
-// The user's total kill count and the per-victim counts in the file beside the program.
+// The user's totals of kills and deaths, and the per-victim counts in the file beside the program.
 
 #include <cstddef>
 #include <map>
@@ -36,7 +36,9 @@ class KillStats {
       : settings_(settings), victims_(victims), numbers_(std::move(numbers)), brackets_(std::move(brackets)) {}
 
   // The kill total + 1; false (the total unchanged) when it is not a number as a whole.
-  bool raiseTotal();
+  bool raiseTotal() { return raise(Setting::KillTotal); }
+  // The same for the death total.
+  bool raiseDeathTotal() { return raise(Setting::DeathTotal); }
   // Counts one more kill of victim and returns the victim's value before it, as
   // the file will hold it: "1" for a new victim, "" when the file can't be read
   // now and the victim's value was not seen since the program started. The file
@@ -53,8 +55,9 @@ class KillStats {
   void addKeptCounts(KeptCounts& kept);
   // Keeps the counts still waiting in kept, for the next start to add.
   void keepWaitingCounts(KeptCounts& kept) const;
-  // Stores the kill total.
-  void saveTotal();
+  // Store the kill total and the death total.
+  void saveTotal() { settings_.saveTotal(Setting::KillTotal); }
+  void saveDeathTotal() { settings_.saveTotal(Setting::DeathTotal); }
 
   // The victims whose kills can wait for the file at once, those kept from an
   // earlier run included; a kill of a further victim meanwhile is counted in the
@@ -73,6 +76,7 @@ class KillStats {
     KeptCounts* keptIn = nullptr;  // where they are kept, when they come from an earlier run
     std::size_t keptAs = 0;        // their entry there
   };
+  bool raise(Setting total);
   // False when the file can't take the kills now, and they go on waiting.
   bool write(Waiting& waiting);
   void remember(const std::string& section, const std::string& value);

@@ -48,7 +48,10 @@ void LogWatcher::examine(const std::vector<LogLine>& lines, Seen seen) {
     if (services_.typed.takeEcho(line.raw, name)) continue;
     if (TypedLines::isUsersCommand(line.raw, name)) services_.pacer.seen();
     const Rule rule = matchRule(line.masked, name);
-    if (rule == Rule::None) continue;
+    if (rule == Rule::None) {
+      attempt("counting a death", [&] { countDeath(line.masked, name); });
+      continue;
+    }
     attempt("answering a line", [&] { answer(rule, line.masked, name, seen); });
     if (&line == &lines.back()) currentLine_.clear();
     // The name echo may have given the user a new name for the lines after it.
@@ -113,6 +116,12 @@ void LogWatcher::answerNameEcho(std::string_view line, Seen seen) {
   services_.outbox.addReply(seen.console, seen.at, seen.at, [reply = std::move(reply)] { return reply; });
 }
 
+void LogWatcher::countDeath(std::string_view line, std::string_view name) {
+  if (!matchDeath(line, name)) return;
+  deathsToSave_ = true;
+  attempt("raising the death total", [&] { services_.stats.raiseDeathTotal(); });
+}
+
 void LogWatcher::keepStatistics(std::uint64_t now) {
   const bool retryDue = !lastCountsWrite_ || now - *lastCountsWrite_ >= kCountRetryMs;
   if (services_.stats.countsWaiting() && (killsToSave_ || retryDue)) {
@@ -122,6 +131,10 @@ void LogWatcher::keepStatistics(std::uint64_t now) {
   if (killsToSave_) {
     killsToSave_ = false;
     attempt("saving the kill total", [&] { services_.stats.saveTotal(); });
+  }
+  if (deathsToSave_) {
+    deathsToSave_ = false;
+    attempt("saving the death total", [&] { services_.stats.saveDeathTotal(); });
   }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // One tick of the poll timer: read the console log, test every line the game has newly
 // printed against the six rules, type the replies that are due, then keep the
-// statistics of the kills answered, and show the log.
+// statistics of the kills answered and of the user's deaths, and show the log.
 
 #include <cstdint>
 #include <functional>
@@ -71,6 +71,8 @@ class LogWatcher {
   void answer(Rule rule, std::string_view line, std::string_view name, Seen seen);
   void answerKill(Rule rule, std::string_view line, std::string_view name, Seen seen);
   void answerNameEcho(std::string_view line, Seen seen);
+  // A line that matched no rule may tell of the user's death: it is counted, never answered.
+  void countDeath(std::string_view line, std::string_view name);
   void keepStatistics(std::uint64_t now);
   // A step of a tick: should it fail, the failure is reported and goes no further.
   template <typename Body>
@@ -84,6 +86,7 @@ class LogWatcher {
   std::string currentLine_;  // what the current-line box is to show
   bool watching_ = false;      // the consoles open at the start are known
   bool killsToSave_ = false;  // kills were counted since the total was last saved
+  bool deathsToSave_ = false;  // the same for deaths
   std::optional<std::uint64_t> lastCountsWrite_;
 };
 

@@ -146,6 +146,41 @@ TEST_F(StartupTest, StoredValuesAreLoadedAndOnlyEmptyOnesReplaced) {
   }
 }
 
+// The death total is loaded as the kill total is, but never filled in nor written back: the player's registry
+// changes only once a death is counted. No control shows it.
+TEST_F(StartupTest, TheDeathTotalIsLoadedButNotWritten) {
+  const struct {
+    const char* name;
+    std::optional<const char*> stored;  // none: missing
+    bool notText;
+    const char* loaded;
+  } cases[] = {
+      {"missing", std::nullopt, false, "0"},
+      {"empty", "", false, "0"},
+      {"a number", "7", false, "7"},
+      {"no number", "lots", false, "lots"},
+      {"not text", std::nullopt, true, "0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    FreshStart start;
+    if (c.stored) start.store.values[{"program", "deaths"}] = *c.stored;
+    if (c.notText) start.store.notText.insert({"program", "deaths"});
+    const auto storedBefore = start.store.values;
+
+    start.run();
+
+    for (const auto& [key, text] : start.store.writes) EXPECT_NE(key, "program/deaths");
+    EXPECT_EQ(start.store.has("program", "deaths"), storedBefore.count({"program", "deaths"}) == 1);
+    EXPECT_EQ(start.settings.text(Setting::DeathTotal), c.loaded);
+    EXPECT_EQ(start.window.texts, (std::map<Field, std::string>{{Field::KillTotal, "0"},
+                                                                {Field::PlayerName, "Exact Name"},
+                                                                {Field::RefreshMs, "10"},
+                                                                {Field::SaberTemplate, kSaberDefault},
+                                                                {Field::KickTemplate, kKickDefault}}));
+  }
+}
+
 TEST_F(StartupTest, UnreadableStoreGetsTheDefaultsInTheStoreAndInTheControls) {
   store.readsFail = true;
   run();

@@ -1,4 +1,4 @@
-// Every setting and the kill total, changed everywhere it can change: what reaches
+// Every setting and the totals, changed everywhere they can change: what reaches
 // the store, what the window shows and what the program goes on to use. The rows
 // are the program's contract with the registry and the chat; only the wiring of
 // the fixture may follow the code.
@@ -41,12 +41,12 @@ using Strings = std::vector<std::string>;
 constexpr const char* kSaberDefault = "^3%n^1,You are the ^5%s^1 person i have killed.";
 constexpr const char* kKickDefault = "^1Haha, %n, you shit head, i kicked you.";
 
-enum class Value { KillTotal, PlayerName, RefreshMs, SaberTemplate, KickTemplate };
+enum class Value { KillTotal, PlayerName, RefreshMs, SaberTemplate, KickTemplate, DeathTotal };
 
 struct StoredAs {
   const char* section;
   const char* key;
-  Field field;  // the main window's control that shows it
+  std::optional<Field> field;  // the main window's control that shows it
 };
 
 StoredAs storedAs(Value value) {
@@ -60,9 +60,11 @@ StoredAs storedAs(Value value) {
     case Value::SaberTemplate:
       return {"messages", "sabermsg", Field::SaberTemplate};
     case Value::KickTemplate:
+      return {"messages", "kickmsg", Field::KickTemplate};
+    case Value::DeathTotal:
       break;
   }
-  return {"messages", "kickmsg", Field::KickTemplate};
+  return {"program", "deaths", std::nullopt};
 }
 
 class NoSecondCopy : public ProcessHost {
@@ -96,7 +98,7 @@ class Program {
     // The main window as created, before start-up fills it in.
     for (Value value : {Value::KillTotal, Value::PlayerName, Value::RefreshMs, Value::SaberTemplate,
                         Value::KickTemplate}) {
-      const Field field = storedAs(value).field;
+      const Field field = *storedAs(value).field;
       window.texts[field] = findControl(mainWindowForm(), controlIdOf(field))->text;
     }
   }
@@ -109,8 +111,8 @@ class Program {
   }
   // The user edits the name or the refresh box of the main window.
   void typeInBox(Value value, const std::string& text) {
-    window.texts[storedAs(value).field] = text;
-    boxes.edited(storedAs(value).field, text);
+    window.texts[*storedAs(value).field] = text;
+    boxes.edited(*storedAs(value).field, text);
   }
   void openOptions() { loadOptions(settings, options); }
   void typeInOptions(Value value, const std::string& text) {
@@ -125,7 +127,11 @@ class Program {
     }
   }
 
-  std::string shown(Value value) const { return window.text(storedAs(value).field); }
+  // "" for a value no window shows.
+  std::string shown(Value value) const {
+    const std::optional<Field> field = storedAs(value).field;
+    return field ? window.text(*field) : std::string();
+  }
   std::string shownInOptions(Value value) const {
     return value == Value::SaberTemplate ? options.saber : options.kick;
   }
@@ -173,7 +179,7 @@ struct Row {
 };
 
 // What the program does with the value next: the chat line it goes into, the
-// interval it sets, the name a kill must name to count.
+// interval it sets, the name a kill must name to count, the total the next death stores.
 std::string nextUse(Program& program, Value value, const std::string& name) {
   switch (value) {
     case Value::KillTotal:
@@ -188,10 +194,13 @@ std::string nextUse(Program& program, Value value, const std::string& name) {
       program.gamePrints("Vic was sabered by " + name);
       return program.lastTyped();
     case Value::KickTemplate:
+      program.gamePrints("Vic received kick from " + name);
+      return program.lastTyped();
+    case Value::DeathTotal:
       break;
   }
-  program.gamePrints("Vic received kick from " + name);
-  return program.lastTyped();
+  program.gamePrints(name + " was sabered by Vic");
+  return program.store.value("program", "deaths");
 }
 
 TEST(WhereValuesChange, EachChangeWritesShowsAndUsesAsBefore) {
@@ -232,6 +241,20 @@ TEST(WhereValuesChange, EachChangeWritesShowsAndUsesAsBefore) {
        prints("Vic was sabered by Bob"), {"lots"}, "lots", "say ^1I have killed a total of ^5lots^1 people."},
       {"a name echo", Value::KillTotal, nothing, prints("\"name\" is:\"Zed\" default:\"Padawan\""), {}, "41",
        "say ^1I have killed a total of ^541^1 people."},
+      {"a death", Value::KillTotal, nothing, prints("Bob was sabered by Vic"), {}, "41",
+       "say ^1I have killed a total of ^541^1 people."},
+
+      // The death total: loaded, never written at start-up; every death stores it after the tick's replies; no
+      // window shows it.
+      {"start-up", Value::DeathTotal, stored(Value::DeathTotal, "7"), nullptr, {}, "", "8"},
+      {"start-up, missing", Value::DeathTotal, nothing, nullptr, {}, "", "1"},
+      {"start-up, not text", Value::DeathTotal, notText(Value::DeathTotal), nullptr, {}, "", "1"},
+      {"a death", Value::DeathTotal, stored(Value::DeathTotal, "7"), prints("Bob was sabered by Vic"), {"8"}, "",
+       "9"},
+      {"a death by a kick", Value::DeathTotal, nothing, prints("Bob received a kick from Vic"), {"1"}, "", "2"},
+      {"a death, the total no number", Value::DeathTotal, stored(Value::DeathTotal, "lots"),
+       prints("Bob was sabered by Vic"), {"lots"}, "", "lots"},
+      {"a kill", Value::DeathTotal, stored(Value::DeathTotal, "7"), prints("Vic was sabered by Bob"), {}, "", "8"},
 
       // The name: written back as loaded, stored with every edit of its box and every echo.
       {"start-up", Value::PlayerName, nothing, nullptr, {"Bob"}, "Bob", "say saber Vic 42 1"},

@@ -57,12 +57,13 @@ TEST_F(SettingsTest, EachStoredSettingWritesItsOwnKeyAsItStands) {
   }
 }
 
-TEST_F(SettingsTest, BoxesWithoutASettingAndTheTotalStoreNothing) {
+TEST_F(SettingsTest, BoxesWithoutASettingAndTheTotalsStoreNothing) {
   for (Field field : {Field::ConsoleLog, Field::CurrentLine, Field::ChatText, Field::Gravity, Field::Speed,
                       Field::AdminPassword, Field::PlayerToKick, Field::ConsoleCommand}) {
     type(window, boxes, field, "12");
   }
   settings.set(Setting::KillTotal, "12");
+  settings.set(Setting::DeathTotal, "3");
   EXPECT_TRUE(store.writes.empty());
   EXPECT_TRUE(timer.intervals.empty());
 }

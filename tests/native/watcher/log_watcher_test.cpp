@@ -567,6 +567,34 @@ TEST_F(LogWatcherTest, TheReplyGoesOutBeforeTheKillIsWrittenDown) {
   EXPECT_EQ(victimCount("Padawan"), "2");
 }
 
+// The user's death is counted and kept, never answered: no chat line, no kill, no
+// victim; the kills beside it are answered as ever, and the total is stored after
+// the replies, as the kill total is. Kills alone leave it out of the store.
+TEST_F(LogWatcherTest, TheUsersDeathsAreCountedAndStoredButNeverAnswered) {
+  std::string deathsAtReply = "<no reply>";
+  console.onCommand = [&](const std::string&) { deathsAtReply = store.value("program", "deaths"); };
+  console.print("Padawan was sabered by Bob\r\n");
+  runFor(kCommandSpacingMs);
+  EXPECT_FALSE(store.has("program", "deaths"));
+
+  deathsAtReply = "<no reply>";
+  console.print("Bob was sabered by Ann\r\nAnn was sabered by Bob\r\nKyle: Bob was sabered by Ann\r\n");
+  runFor(10);
+  EXPECT_EQ(deathsAtReply, "");
+  EXPECT_EQ(store.value("program", "deaths"), "1");
+  console.print("Bob received a kick from Cid^7\r\n");
+  runFor(3 * kCommandSpacingMs);
+
+  EXPECT_EQ(console.transcript, (Strings{saberReply("Padawan", 13), saberReply("Ann", 14)}));
+  EXPECT_EQ(store.value("program", "deaths"), "2");
+  EXPECT_EQ(store.value("program", "kills"), "14");
+  EXPECT_EQ(window.text(Field::KillTotal), "14");
+  EXPECT_EQ(victimCount("Cid^7"), "<none>");
+  EXPECT_EQ(victimCount("Bob"), "<none>");
+  // Unanswered, the death stays the current line.
+  EXPECT_EQ(window.text(Field::CurrentLine), "Bob received a kick from Cid^7");
+}
+
 // Another program holds the per-victim file for a while: the kills made
 // meanwhile are written once it lets go, with no further kill needed.
 TEST_F(LogWatcherTest, KillsMadeWhileTheFileIsHeldAreWrittenOnceItIsFree) {
