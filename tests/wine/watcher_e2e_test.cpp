@@ -288,6 +288,31 @@ TEST_F(WatcherTest, ATypedCommandCountsForWhatItPrintsAndQuotedRequestsForNothin
   EXPECT_EQ(statisticsFile(), "[Bob]\r\nkills=2\r\n");
 }
 
+// The user's death is counted and kept in the registry, never answered: the kill the game prints after it gets
+// the program's first command and is counted as ever. Until the death, the registry has no death total at all.
+TEST_F(WatcherTest, TheUsersDeathIsStoredAndOnlyTheKillAfterItIsAnswered) {
+  StandinConsole& console = startConsole();
+  startProgram();
+  EXPECT_EQ(storedText("program", "deaths"), "<missing>") << "start-up wrote a death total";
+
+  const std::string death = "Exact Name^7 was sabered by Bob^7";
+  const std::string kill = "Bob^7 was sabered by Exact Name^7";
+  const std::string before = console.log();
+  console.print(death);
+  console.print(kill);
+  expectAnsweredWith(console, 1, "say ^3Bob^1,You are the ^51^1 person i have killed.",
+                     before + shownText(death) + shownText(kill));
+  EXPECT_EQ(console.commandsBeyond(1, 3 * kSpacingMs).size(), 1u) << console.commands().back();
+
+  EXPECT_TRUE(waitUntil([&] { return storedText("program", "deaths") == "1"; })) << storedText("program", "deaths");
+  const std::optional<StoredValue> deaths = storedSetting("program", "deaths");
+  ASSERT_TRUE(deaths.has_value());
+  EXPECT_EQ(deaths->type, static_cast<DWORD>(REG_SZ));
+  EXPECT_EQ(shown(Field::KillTotal), "1");
+  EXPECT_TRUE(waitUntil([&] { return storedText("program", "kills") == "1"; })) << storedText("program", "kills");
+  EXPECT_EQ(statisticsFile(), "[Bob]\r\nkills=2\r\n");
+}
+
 // Two kills in one print: the second reply waits its turn, and the game closes meanwhile. Nothing can be typed
 // for it, but both kills are counted all the same.
 TEST_F(WatcherTest, AKillWhoseReplyWaitsWhenTheConsoleClosesIsStillCounted) {
