@@ -243,6 +243,40 @@ void BM_WholeTickUnchanged(benchmark::State& state) {
   setBytes(state, console.logText().size());
 }
 
+// The whole tick of a kill: its line read and examined, the kill counted, its reply typed and the statistics
+// kept. The reply before it is out by then, so every tick types one.
+void BM_WholeTickWithAKill(benchmark::State& state) {
+  testing::SimulatedConsole console;
+  console.print(consoleLog(static_cast<std::size_t>(state.range(0))));
+  testing::FakeClock clock;
+  FailedStepsEndTheRun diagnostics;
+  testing::ConsoleSide side(console, clock, diagnostics);
+  testing::FakeWindow window;
+  testing::InMemoryStore store;
+  testing::InMemoryProfile profile;
+  testing::FakeTimer timer;
+  Settings settings(store);
+  BoxesShowSettings boxes(settings, window);
+  TimerFollowsSettings timerFollows(settings, timer);
+  LogViewOnWindow logView(window);
+  settings.set(Setting::PlayerName, "Bob");
+  settings.set(Setting::SaberTemplate, kDefaultSaberMessage);
+  KillStats stats(settings, profile, NumberFormat{}, BracketReplacements{});
+  testing::FakeTimeOfDay time;
+  LogWatcher watcher(WatcherServices{side.bridge, side.typed, side.pacer, side.outbox,
+                                     settings, logView, stats, clock, time, diagnostics});
+  watcher.tick();
+  constexpr std::string_view kVictims[] = {"Padawan", "Ann", "Cid", "Dex"};
+  std::size_t kills = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    console.print(std::string(kVictims[kills++ % std::size(kVictims)]) + " was sabered by Bob\r\n");
+    clock.now += kCommandSpacingMs + kReplyDelayMs;
+    state.ResumeTiming();
+    watcher.tick();
+  }
+}
+
 void sizes(benchmark::internal::Benchmark* b) {
   for (int size : {0, 1 << 10, 8 << 10, 32 << 10, 1 << 20}) b->Arg(size);
 }
@@ -257,6 +291,7 @@ BENCHMARK(BM_CoreTickPrintsAtTwoPlaces)->Arg(32 << 10);
 BENCHMARK(BM_CoreTickPrintOverASelection)->Arg(32 << 10);
 BENCHMARK(BM_CoreTickOneUnfinishedLine)->Arg(32 << 10)->Arg(1 << 20);
 BENCHMARK(BM_WholeTickUnchanged)->Apply(sizes);
+BENCHMARK(BM_WholeTickWithAKill)->Arg(1 << 10)->Arg(32 << 10);
 
 }  // namespace
 }  // namespace orvanta
