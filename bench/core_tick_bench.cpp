@@ -236,15 +236,18 @@ void BM_WholeTickUnchanged(benchmark::State& state) {
   settings.set(Setting::PlayerName, "Bob");
   KillStats stats(settings, profile, NumberFormat{}, BracketReplacements{});
   testing::FakeTimeOfDay time;
-  LogWatcher watcher(WatcherServices{side.bridge, side.typed, side.pacer, side.outbox,
-                                     settings, logView, stats, clock, time, diagnostics});
+  testing::InMemoryJournalFile journalFile;
+  Journal journal(journalFile, store);
+  testing::FakeLocalClock localTime;
+  LogWatcher watcher(WatcherServices{side.bridge, side.typed, side.pacer, side.outbox, settings, logView, stats,
+                                     clock, time, journal, localTime, diagnostics});
   watcher.tick();
   for (auto _ : state) watcher.tick();
   setBytes(state, console.logText().size());
 }
 
-// The whole tick of a kill: its line read and examined, the kill counted, its reply typed and the statistics
-// kept. The reply before it is out by then, so every tick types one.
+// The whole tick of a kill: its line read and examined, the kill counted, its reply typed, the statistics kept
+// and its journal line written. The reply before it is out by then, so every tick types one.
 void BM_WholeTickWithAKill(benchmark::State& state) {
   testing::SimulatedConsole console;
   console.print(consoleLog(static_cast<std::size_t>(state.range(0))));
@@ -263,8 +266,11 @@ void BM_WholeTickWithAKill(benchmark::State& state) {
   settings.set(Setting::SaberTemplate, kDefaultSaberMessage);
   KillStats stats(settings, profile, NumberFormat{}, BracketReplacements{});
   testing::FakeTimeOfDay time;
-  LogWatcher watcher(WatcherServices{side.bridge, side.typed, side.pacer, side.outbox,
-                                     settings, logView, stats, clock, time, diagnostics});
+  testing::InMemoryJournalFile journalFile;
+  Journal journal(journalFile, store);
+  testing::FakeLocalClock localTime;
+  LogWatcher watcher(WatcherServices{side.bridge, side.typed, side.pacer, side.outbox, settings, logView, stats,
+                                     clock, time, journal, localTime, diagnostics});
   watcher.tick();
   constexpr std::string_view kVictims[] = {"Padawan", "Ann", "Cid", "Dex"};
   std::size_t kills = 0;

@@ -27,7 +27,7 @@ const SettingSteps& stepsOf(Setting setting) { return kSettingSteps[static_cast<
 }  // namespace
 
 void runStartup(Settings& settings, PollTimer& timer, ProcessHost& process, KillStats& stats, KeptCounts& kept,
-                Diagnostics& diagnostics) {
+                Journal& journal, Diagnostics& diagnostics) {
   const auto storeDefaultIfMissing = [&](Setting setting) {
     attempt(diagnostics, stepsOf(setting).fillingIn, [&] { settings.storeDefaultIfMissing(setting); });
   };
@@ -59,6 +59,7 @@ void runStartup(Settings& settings, PollTimer& timer, ProcessHost& process, Kill
   if (anotherCopy) process.endNow();
   // Only the copy that goes on running takes them, and before its first tick.
   attempt(diagnostics, "adding the counts kept at the last close", [&] { stats.addKeptCounts(kept); });
+  attempt(diagnostics, "writing the journal lines kept at the last close", [&] { journal.addKept(); });
 
   attempt(diagnostics, "starting the timer", [&] { timer.enable(settings.interval()); });
 }

@@ -24,18 +24,25 @@ void LogWatcher::tick() {
   }
   // Replies first: the statistics and the display can wait, the chat can't.
   attempt("typing the replies that are due", [&] { services_.outbox.typeDue(now); });
+  writeJournal(now);
   keepStatistics(now);
   attempt("showing the log", [&] { display_.show(now, cursor_.text(), cursor_.revision(), currentLine_); });
 }
 
 void LogWatcher::close(KeptCounts& kept, const std::function<void(std::uint64_t)>& pause) {
   const std::uint64_t until = services_.clock.milliseconds() + kClosingCountsMs;
-  attempt("writing the per-victim counts", [&] { services_.stats.writeCounts(); });
-  while (services_.stats.countsWaiting() && services_.clock.milliseconds() + kCountRetryMs <= until) {
-    pause(kCountRetryMs);
+  const auto writeBoth = [&] {
     attempt("writing the per-victim counts", [&] { services_.stats.writeCounts(); });
+    attempt("writing the journal", [&] { services_.journal.writeWaiting(); });
+  };
+  writeBoth();
+  while ((services_.stats.countsWaiting() || services_.journal.waiting()) &&
+         services_.clock.milliseconds() + kCountRetryMs <= until) {
+    pause(kCountRetryMs);
+    writeBoth();
   }
   attempt("keeping the counts still waiting", [&] { services_.stats.keepWaitingCounts(kept); });
+  attempt("keeping the journal lines still waiting", [&] { services_.journal.keepWaiting(); });
 }
 
 void LogWatcher::examine(const std::vector<LogLine>& lines, Seen seen) {
@@ -96,6 +103,10 @@ void LogWatcher::answerKill(Rule rule, std::string_view line, std::string_view n
   const std::string victim = victimText(line, rule, name);
   std::string previous;
   attempt("counting the victim's kill", [&] { previous = services_.stats.countVictim(victim); });
+  attempt("adding the kill to the journal", [&] {
+    const JournalHow how = rule == Rule::SaberKill ? JournalHow::Saber : JournalHow::Kick;
+    services_.journal.add({services_.localTime.now(), JournalEvent::Kill, how, victim});
+  });
   attempt("composing the kill's reply", [&] {
     const std::string& messageTemplate =
         services_.settings.text(rule == Rule::SaberKill ? Setting::SaberTemplate : Setting::KickTemplate);
@@ -136,6 +147,16 @@ void LogWatcher::keepStatistics(std::uint64_t now) {
     deathsToSave_ = false;
     attempt("saving the death total", [&] { services_.stats.saveDeathTotal(); });
   }
+}
+
+void LogWatcher::writeJournal(std::uint64_t now) {
+  Journal& journal = services_.journal;
+  if (!journal.waiting()) return;
+  // A line goes out in the tick that adds it; a file that held or refused the last lines gets them at its pace.
+  const std::uint64_t pace = journal.lastOutcome() == AppendOutcome::Refused ? kJournalRefusedRetryMs : kCountRetryMs;
+  if (journal.lastOutcome() != AppendOutcome::Written && lastJournalWrite_ && now - *lastJournalWrite_ < pace) return;
+  lastJournalWrite_ = now;
+  attempt("writing the journal", [&] { journal.writeWaiting(); });
 }
 
 }  // namespace orvanta

@@ -1,7 +1,8 @@
 #pragma once
 // One tick of the poll timer: read the console log, test every line the game has newly
 // printed against the six rules, type the replies that are due, then keep the
-// statistics of the kills answered and of the user's deaths, and show the log.
+// statistics of the kills answered and of the user's deaths, write the journal,
+// and show the log.
 
 #include <cstdint>
 #include <functional>
@@ -19,7 +20,9 @@
 #include "vocabulary/resume_on_error.h"
 #include "vocabulary/settings.h"
 #include "watcher/kept_counts.h"
+#include "watcher/journal.h"
 #include "watcher/kill_stats.h"
+#include "watcher/local_clock.h"
 #include "watcher/log_cursor.h"
 #include "watcher/log_display.h"
 #include "watcher/log_view.h"
@@ -36,6 +39,9 @@ inline constexpr std::uint64_t kReplyDelayMs = 1000;
 inline constexpr std::uint64_t kCountRetryMs = 100;
 // How long closing goes on trying them at most, before it keeps them for the next start.
 inline constexpr std::uint64_t kClosingCountsMs = 2000;
+// Journal lines wait for a file held by another program at the counts' pace; for one that refused them (no
+// rights, a full disk), which seldom changes soon, this long.
+inline constexpr std::uint64_t kJournalRefusedRetryMs = 10000;
 
 struct WatcherServices {
   ConsoleBridge& console;  // the log
@@ -47,6 +53,8 @@ struct WatcherServices {
   KillStats& stats;
   Clock& clock;
   TimeOfDay& time;
+  Journal& journal;  // every kill counted, as a line
+  LocalClock& localTime;  // the date and time of the journal's lines
   Diagnostics& diagnostics;  // told of every step a tick or closing steps over
 };
 
@@ -55,9 +63,9 @@ class LogWatcher {
   explicit LogWatcher(WatcherServices services) : services_(services), display_(services.view) {}
 
   void tick();
-  // The program closes, and no tick follows: kills still waiting for the file get
-  // a last short while, and those it still can't take are kept in kept for the
-  // next start. pause(ms) waits that long.
+  // The program closes, and no tick follows: kills still waiting for the file, and
+  // journal lines for theirs, get a last short while, and those still not taken are
+  // kept for the next start (the kills in kept). pause(ms) waits that long.
   void close(KeptCounts& kept, const std::function<void(std::uint64_t)>& pause);
 
  private:
@@ -74,6 +82,7 @@ class LogWatcher {
   // A line that matched no rule may tell of the user's death: it is counted, never answered.
   void countDeath(std::string_view line, std::string_view name);
   void keepStatistics(std::uint64_t now);
+  void writeJournal(std::uint64_t now);
   // A step of a tick: should it fail, the failure is reported and goes no further.
   template <typename Body>
   void attempt(std::string_view step, Body&& body) {
@@ -88,6 +97,7 @@ class LogWatcher {
   bool killsToSave_ = false;  // kills were counted since the total was last saved
   bool deathsToSave_ = false;  // the same for deaths
   std::optional<std::uint64_t> lastCountsWrite_;
+  std::optional<std::uint64_t> lastJournalWrite_;
 };
 
 }  // namespace orvanta

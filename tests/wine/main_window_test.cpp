@@ -13,6 +13,7 @@
 #include "app/win32/main_window_handlers.h"
 #include "console/console_bridge.h"
 #include "support/console_side.h"
+#include "support/fake_clock.h"
 #include "support/fakes.h"
 #include "support/step_failures.h"
 #include "ui/main_window_form.h"
@@ -86,8 +87,11 @@ class MainWindowTest : public ::testing::Test {
   KillStats stats{settings, victims, NumberFormat{}, BracketReplacements{}};
   KeptCounts kept{store};
   Win32TimeOfDay timeOfDay;
-  LogWatcher watcher{WatcherServices{side.bridge, side.typed, side.pacer, side.outbox,
-                                     settings, logView, stats, clock, timeOfDay, stepFailures}};
+  testing::InMemoryJournalFile journalFile;
+  Journal journal{journalFile, store};
+  testing::FakeLocalClock localTime;
+  LogWatcher watcher{WatcherServices{side.bridge, side.typed, side.pacer, side.outbox, settings, logView, stats,
+                                     clock, timeOfDay, journal, localTime, stepFailures}};
   OptionsWindow options{GetModuleHandleA(nullptr), settings};
 };
 

@@ -19,6 +19,7 @@ namespace {
 using testing::FakeTimer;
 using testing::FakeWindow;
 using testing::InMemoryProfile;
+using testing::InMemoryJournalFile;
 using testing::InMemoryStore;
 using testing::StepFailures;
 
@@ -72,7 +73,7 @@ struct FreshStart {
   FreshStart(const FreshStart&) = delete;
   FreshStart& operator=(const FreshStart&) = delete;
 
-  void run() { runStartup(settings, timer, process, stats, kept, stepFailures); }
+  void run() { runStartup(settings, timer, process, stats, kept, journal, stepFailures); }
 
   InMemoryStore store;
   FakeWindow window;
@@ -84,6 +85,8 @@ struct FreshStart {
   InMemoryProfile profile;
   KillStats stats{settings, profile, NumberFormat{}, BracketReplacements{}};
   KeptCounts kept{store};
+  InMemoryJournalFile journalFile;
+  Journal journal{journalFile, store};
   StepFailures stepFailures;
 };
 
@@ -254,7 +257,7 @@ TEST_F(StartupTest, StepThatThrowsIsSkipped) {
     stepFailures.expect(step);
   }
 
-  runStartup(brokenSettings, brokenTimer, process, stats, kept, stepFailures);
+  runStartup(brokenSettings, brokenTimer, process, stats, kept, journal, stepFailures);
 
   EXPECT_FALSE(brokenStore.has("program", "name"));  // its check threw, so nothing was written
   EXPECT_EQ(window.text(Field::PlayerName), "Player");
@@ -277,7 +280,7 @@ TEST_F(StartupTest, GameIsLaunchedOnlyWithArgumentsAndExactlyThose) {
   for (const auto& c : cases) {
     FakeProcess caseProcess;
     caseProcess.arguments = c.arguments;
-    runStartup(settings, timer, caseProcess, stats, kept, stepFailures);
+    runStartup(settings, timer, caseProcess, stats, kept, journal, stepFailures);
     EXPECT_EQ(caseProcess.events, c.events) << '"' << c.arguments << '"';
   }
 }
@@ -306,32 +309,37 @@ TEST_F(StartupTest, AnotherCopyEndsAfterLaunchingAndBeforeTheTimerStarts) {
     caseProcess.arguments = c.arguments;
     caseProcess.anotherCopy = true;
 
-    EXPECT_THROW(runStartup(caseSettings, caseTimer, caseProcess, stats, kept, stepFailures), EndedNow);
+    EXPECT_THROW(runStartup(caseSettings, caseTimer, caseProcess, stats, kept, journal, stepFailures), EndedNow);
     EXPECT_EQ(caseProcess.events, c.events);
     EXPECT_FALSE(caseTimer.enabled);
     EXPECT_EQ(caseTimer.intervals.size(), 1u);  // only the refresh rule's, while loading
   }
 }
 
-// The per-victim counts kept at the last close go to the file during start-up, before the first tick; a second
-// copy, which ends at once, leaves them to the copy that runs.
-TEST_F(StartupTest, KeptCountsAreAddedOnlyByTheCopyThatGoesOnRunning) {
+// The per-victim counts and the journal lines kept at the last close go to their files during start-up, before the
+// first tick; a second copy, which ends at once, leaves them to the copy that runs.
+TEST_F(StartupTest, KeptCountsAndJournalLinesAreAddedOnlyByTheCopyThatGoesOnRunning) {
   for (const bool anotherCopy : {true, false}) {
     SCOPED_TRACE(anotherCopy ? "a second copy" : "the only copy");
     FreshStart start;
     start.profile.values[{"Bob", "kills"}] = "3";
     KeptCounts(start.store).keep({{"Bob", 2, ""}});
+    const std::string keptLine = "2027-01-02T18:04:05+01:00,kill,saber,Bob\r\n";
+    start.store.values[{"waiting", "journal"}] = keptLine;
     const auto keptBefore = start.store.values;
     start.process.anotherCopy = anotherCopy;
 
     if (anotherCopy) {
       EXPECT_THROW(start.run(), EndedNow);
       EXPECT_EQ(start.profile.values.at({"Bob", "kills"}), "3");
+      EXPECT_EQ(start.journalFile.bytes, "");
       for (const auto& [key, text] : keptBefore) EXPECT_EQ(start.store.values.at(key), text) << key.second;
     } else {
       start.run();
       EXPECT_EQ(start.profile.values.at({"Bob", "kills"}), "5");
       EXPECT_FALSE(start.stats.countsWaiting());
+      EXPECT_EQ(start.journalFile.bytes, std::string(kJournalHeader) + keptLine);
+      EXPECT_EQ(start.store.value("waiting", "journal"), "");
     }
   }
 }

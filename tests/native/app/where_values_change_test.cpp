@@ -29,9 +29,11 @@ namespace {
 
 using testing::ConsoleSide;
 using testing::FakeClock;
+using testing::FakeLocalClock;
 using testing::FakeTimeOfDay;
 using testing::FakeTimer;
 using testing::FakeWindow;
+using testing::InMemoryJournalFile;
 using testing::InMemoryProfile;
 using testing::InMemoryStore;
 using testing::SimulatedConsole;
@@ -106,7 +108,7 @@ class Program {
   Program& operator=(const Program&) = delete;
 
   void startUp() {
-    runStartup(settings, timer, process, stats, kept, stepFailures);
+    runStartup(settings, timer, process, stats, kept, journal, stepFailures);
     watcher.tick();
   }
   // The user edits the name or the refresh box of the main window.
@@ -155,9 +157,12 @@ class Program {
   TimerFollowsSettings timerFollows{settings, timer};
   KillStats stats{settings, profile, NumberFormat{}, BracketReplacements{}};
   KeptCounts kept{store};
+  InMemoryJournalFile journalFile;
+  Journal journal{journalFile, store};
+  FakeLocalClock localTime;
   LogViewOnWindow logView{window};
-  LogWatcher watcher{WatcherServices{side.bridge, side.typed, side.pacer, side.outbox,
-                                     settings, logView, stats, clock, time, stepFailures}};
+  LogWatcher watcher{WatcherServices{side.bridge, side.typed, side.pacer, side.outbox, settings, logView, stats,
+                                     clock, time, journal, localTime, stepFailures}};
   OptionsBoxesOf options{settings};
 };
 

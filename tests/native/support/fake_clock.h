@@ -5,6 +5,7 @@
 #include <string>
 
 #include "vocabulary/clock.h"
+#include "watcher/local_clock.h"
 #include "watcher/time_of_day.h"
 
 namespace orvanta::testing {
@@ -25,6 +26,12 @@ class FakeTimeOfDay : public TimeOfDay {
  public:
   std::string now() override { return text; }
   std::string text = "12:00:00";
+};
+
+class FakeLocalClock : public LocalClock {
+ public:
+  LocalTime now() override { return time; }
+  LocalTime time{2027, 1, 2, 18, 4, 5, 60};
 };
 
 }  // namespace orvanta::testing

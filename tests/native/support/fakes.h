@@ -11,6 +11,7 @@
 #include "ui/poll_timer.h"
 #include "ui/window_text.h"
 #include "vocabulary/settings_store.h"
+#include "watcher/journal_file.h"
 #include "watcher/profile_file.h"
 
 namespace orvanta::testing {
@@ -104,6 +105,24 @@ class InMemoryProfile : public ProfileFile {
   bool held = false;         // another program holds it for now: neither read nor written
   bool unavailable = false;  // neither read nor written, for good
   bool readOnly = false;     // read, but every write is refused
+};
+
+// The journal's file: its bytes, every append's rows as given, and whether it takes them now.
+class InMemoryJournalFile : public JournalFile {
+ public:
+  Appended append(std::string_view header, const std::vector<std::string>& rows) override {
+    ++appends;
+    if (held) return {AppendOutcome::Held, 0};
+    if (refused) return {AppendOutcome::Refused, 0};
+    if (bytes.empty()) bytes = header;
+    for (const std::string& row : rows) bytes += row;
+    return {AppendOutcome::Written, rows.size()};
+  }
+
+  std::string bytes;
+  int appends = 0;
+  bool held = false;     // another program holds it for now
+  bool refused = false;  // it can't be written
 };
 
 }  // namespace orvanta::testing

@@ -22,9 +22,11 @@ namespace {
 
 using testing::ConsoleSide;
 using testing::FakeClock;
+using testing::FakeLocalClock;
 using testing::FakeTimeOfDay;
 using testing::FakeTimer;
 using testing::FakeWindow;
+using testing::InMemoryJournalFile;
 using testing::InMemoryProfile;
 using testing::InMemoryStore;
 using testing::SimulatedConsole;
@@ -98,8 +100,11 @@ class LogWatcherTest : public ::testing::Test {
   KillStats stats{settings, profile, NumberFormat{}, BracketReplacements{}};
   TimeThatFails time;
   LogViewOnWindow logView{window};
-  LogWatcher watcher{WatcherServices{bridge, side.typed, side.pacer, side.outbox,
-                                     settings, logView, stats, clock, time, stepFailures}};
+  InMemoryJournalFile journalFile;
+  Journal journal{journalFile, store};
+  FakeLocalClock localTime;
+  LogWatcher watcher{WatcherServices{bridge, side.typed, side.pacer, side.outbox, settings, logView, stats, clock,
+                                     time, journal, localTime, stepFailures}};
   std::vector<std::uint64_t> commandTimes;
 };
 
@@ -616,23 +621,78 @@ TEST_F(LogWatcherTest, KillsMadeWhileTheFileIsHeldAreWrittenOnceItIsFree) {
   EXPECT_EQ(console.transcript, (Strings{"say Ann 4", "say Ann 5", "say Cid ", "say Ann 6"}));
 }
 
-// Closing while the file is held gives it a last short while, no tick meanwhile: a file let go within it gets
-// the kills, one held throughout has them kept in the store for the next start.
-TEST_F(LogWatcherTest, ClosingTriesAHeldFileForAShortWhileThenKeepsTheKills) {
+// Each kill counted is in the journal by the end of the tick that counts it, written after its reply was typed.
+TEST_F(LogWatcherTest, EachKillIsAJournalLineWrittenInItsTickAfterTheReply) {
+  std::vector<std::string> journalAtEachCommand;
+  console.onCommand = [&](const std::string&) { journalAtEachCommand.push_back(journalFile.bytes); };
+  console.print("Ann was sabered by Bob\r\nCid: gg, Ann\r\n");
+  runFor(10);
+  const std::string ann = journalRow({localTime.time, JournalEvent::Kill, JournalHow::Saber, "Ann"});
+  EXPECT_EQ(journalAtEachCommand, Strings{""});
+  EXPECT_EQ(journalFile.bytes, std::string(kJournalHeader) + ann);
+
+  runFor(kCommandSpacingMs);
+  localTime.time.second = 9;
+  console.print("Cid^7, \"x\" received a kick from Bob\r\n");
+  runFor(10);
+  const std::string cid = journalRow({localTime.time, JournalEvent::Kill, JournalHow::Kick, "Cid^7, \"x\""});
+  EXPECT_EQ(journalAtEachCommand.back(), std::string(kJournalHeader) + ann);
+  EXPECT_EQ(journalFile.bytes, std::string(kJournalHeader) + ann + cid);
+}
+
+// A held journal is tried again at the counts' pace, a refusing one far less often; what waited comes in order.
+TEST_F(LogWatcherTest, AJournalThatCantBeWrittenIsTriedAgainAtItsPace) {
+  const struct {
+    const char* what;
+    bool held;
+    std::uint64_t pace;
+  } cases[] = {{"held", true, kCountRetryMs}, {"refused", false, kJournalRefusedRetryMs}};
+  int total = 12;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    journalFile.bytes.clear();
+    journalFile.held = c.held;
+    journalFile.refused = !c.held;
+    console.print("Ann was sabered by Bob\r\n");
+    runFor(10);
+    console.print("Bea was sabered by Bob\r\n");
+    journalFile.appends = 0;
+    runFor(3 * c.pace);
+    EXPECT_GE(journalFile.appends, 2);
+    EXPECT_LE(journalFile.appends, 4);
+    journalFile.held = journalFile.refused = false;
+    runFor(c.pace + 10);
+    EXPECT_EQ(journalFile.bytes, std::string(kJournalHeader) + journalRow({localTime.time, JournalEvent::Kill,
+                                                                           JournalHow::Saber, "Ann"}) +
+                                     journalRow({localTime.time, JournalEvent::Kill, JournalHow::Saber, "Bea"}));
+    runFor(2 * kCommandSpacingMs);
+    EXPECT_EQ(console.transcript, (Strings{saberReply("Ann", total + 1), saberReply("Bea", total + 2)}))
+        << "the replies went out as before";
+    total += 2;
+    console.transcript.clear();
+  }
+}
+
+// Closing while the files are held gives them a last short while, no tick meanwhile: files let go within it get
+// the kills and the journal lines, ones held throughout have them kept in the store for the next start.
+TEST_F(LogWatcherTest, ClosingTriesHeldFilesForAShortWhileThenKeepsTheKillsAndTheJournalLines) {
   const struct {
     const char* name;
     std::optional<std::uint64_t> letGoAfterMs;
     std::string inFile;
     std::string kept;  // the store's count of kept entries
+    bool journalKept;
   } cases[] = {
-      {"let go meanwhile", 500, "6", ""},
-      {"held throughout", std::nullopt, "4", "1"},
+      {"let go meanwhile", 500, "6", "", false},
+      {"held throughout", std::nullopt, "4", "1", true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     store.values.clear();
     profile.values[{"Ann", "kills"}] = "4";
     profile.held = true;
+    journalFile.held = true;
+    journalFile.bytes.clear();
     console.print("Ann was sabered by Bob\r\nAnn was sabered by Bob\r\n");
     runFor(10);
     const std::size_t replies = console.transcript.size();
@@ -641,13 +701,16 @@ TEST_F(LogWatcherTest, ClosingTriesAHeldFileForAShortWhileThenKeepsTheKills) {
     watcher.close(kept, [&](std::uint64_t ms) {
       paused += ms;
       clock.now += ms;
-      if (c.letGoAfterMs && paused >= *c.letGoAfterMs) profile.held = false;
+      if (c.letGoAfterMs && paused >= *c.letGoAfterMs) profile.held = journalFile.held = false;
     });
     EXPECT_EQ(victimCount("Ann"), c.inFile);
     EXPECT_EQ(store.value("waiting", "count"), c.kept);
+    const std::string ann = journalRow({localTime.time, JournalEvent::Kill, JournalHow::Saber, "Ann"});
+    EXPECT_EQ(journalFile.bytes, c.journalKept ? "" : std::string(kJournalHeader) + ann + ann);
+    EXPECT_EQ(store.value("waiting", "journal"), c.journalKept ? ann + ann : "");
     EXPECT_LE(paused, kClosingCountsMs);
     EXPECT_EQ(console.transcript.size(), replies) << "a tick ran";
-    profile.held = false;
+    profile.held = journalFile.held = false;
     runFor(kCommandSpacingMs);
   }
 }
