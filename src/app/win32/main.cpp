@@ -23,9 +23,12 @@
 #include "vocabulary/win32/clock.h"
 #include "vocabulary/win32/diagnostics.h"
 #include "vocabulary/win32/settings_store.h"
+#include "watcher/journal.h"
 #include "watcher/kept_counts.h"
 #include "watcher/kill_stats.h"
 #include "watcher/log_watcher.h"
+#include "watcher/win32/journal_file.h"
+#include "watcher/win32/local_clock.h"
 #include "watcher/win32/number_format.h"
 #include "watcher/win32/time_of_day.h"
 #include "watcher/win32/victim_file.h"
@@ -64,14 +67,17 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
   KillStats stats(settings, victims.profile(), userNumberFormat(), ansiBracketReplacements());
   KeptCounts keptCounts(store);
   Win32TimeOfDay timeOfDay;
-  LogWatcher watcher(
-      WatcherServices{console, typed, pacer, outbox, settings, logView, stats, clock, timeOfDay, diagnostics});
+  Win32JournalFile journalFile(userJournalPath());
+  Journal journal(journalFile, store);
+  Win32LocalClock localTime;
+  LogWatcher watcher(WatcherServices{console, typed, pacer, outbox, settings, logView, stats, clock, timeOfDay,
+                                     journal, localTime, diagnostics});
   OptionsWindow optionsWindow(instance, settings);
   mainWindow.setHandlers(mainWindowHandlers(mainWindow, boxes, watcher, outbox, clock, optionsWindow, keptCounts));
 
   // The main window's Load: may end the process before the window is ever shown. The loop
   // only starts afterwards, so no tick of the poll timer runs before the sequence is done.
-  runStartup(settings, pollTimer, process, stats, keptCounts, diagnostics);
+  runStartup(settings, pollTimer, process, stats, keptCounts, journal, diagnostics);
 
   mainWindow.show(showCommand);
   return runMessageLoop();

@@ -1,6 +1,6 @@
 // Linked into every Windows-side test program. On a real desktop the tests run in the player's own registry and
-// beside the player's own programs: the player's settings are set aside before the first test and put back after
-// the last, also after Ctrl+C or a closed console window (and by the next run, when a run was killed), and only
+// files and beside the player's own programs: the player's settings and journal are set aside before the first
+// test and put back after the last, also after Ctrl+C or a closed console window (and by the next run, when a run was killed), and only
 // the programs the tests started are ended. Under Wine the prefix is fresh, and this costs nothing.
 
 #include <windows.h>
@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "harness/interruption.h"
+#include "harness/player_journal_backup.h"
 #include "harness/player_settings_backup.h"
 #include "harness/process.h"
 #include "test_support/waiting.h"
@@ -34,6 +35,7 @@ BOOL WINAPI onInterruption(DWORD) {
   interruptionLock().lock();
   endStartedPrograms();
   putPlayerSettingsBack();
+  putPlayerJournalBack();
   TerminateProcess(GetCurrentProcess(), 1);
   return TRUE;
 }
@@ -43,6 +45,7 @@ class PlayerSettingsGuard : public ::testing::Environment {
   void SetUp() override {
     ASSERT_FALSE(playersOrvantaRuns()) << "Orvanta is running: close it (and the game) before running the tests";
     ASSERT_TRUE(setPlayerSettingsAside()) << "cannot set HKCU\\Software\\Skarvel aside, so no test may run";
+    ASSERT_TRUE(setPlayerJournalAside()) << "cannot set " << journalPath() << " aside, so no test may run";
     SetConsoleCtrlHandler(onInterruption, TRUE);
   }
 
@@ -52,6 +55,8 @@ class PlayerSettingsGuard : public ::testing::Environment {
     EXPECT_TRUE(putPlayerSettingsBack())
         << "cannot put HKCU\\Software\\Skarvel back; it waits in HKCU\\Software\\Skarvel.orvanta-test-backup "
            "for the next test run";
+    EXPECT_TRUE(putPlayerJournalBack()) << "cannot put " << journalPath()
+                                        << " back; it waits beside its folder for the next test run";
     SetConsoleCtrlHandler(onInterruption, FALSE);
   }
 };
