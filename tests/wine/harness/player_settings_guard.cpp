@@ -1,7 +1,8 @@
 // Linked into every Windows-side test program. On a real desktop the tests run in the player's own registry and
 // files and beside the player's own programs: the player's settings and journal are set aside before the first
-// test and put back after the last, also after Ctrl+C or a closed console window (and by the next run, when a run was killed), and only
-// the programs the tests started are ended. Under Wine the prefix is fresh, and this costs nothing.
+// test and put back after the last, also after Ctrl+C or a closed console window (and by the next run, when a
+// run was killed), and only the programs the tests started are ended. Under Wine the prefix is fresh, and this
+// costs nothing.
 
 #include <windows.h>
 
