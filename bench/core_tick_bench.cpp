@@ -218,68 +218,56 @@ void BM_CoreTickOneUnfinishedLine(benchmark::State& state) {
   setBytes(state, log.size());
 }
 
-// The whole tick over the simulated console and window, reading the log included.
-void BM_WholeTickUnchanged(benchmark::State& state) {
+// The program's core as orvanta.exe wires it, over the simulated console and window, for the user "Bob",
+// with a log of `bytes` already read.
+struct WatchedProgram {
+  explicit WatchedProgram(std::size_t bytes) {
+    console.print(consoleLog(bytes));
+    settings.set(Setting::PlayerName, "Bob");
+    settings.set(Setting::SaberTemplate, kDefaultSaberMessage);
+    watcher.tick();
+  }
+
   testing::SimulatedConsole console;
-  console.print(consoleLog(static_cast<std::size_t>(state.range(0))));
   testing::FakeClock clock;
   FailedStepsEndTheRun diagnostics;
-  testing::ConsoleSide side(console, clock, diagnostics);
+  testing::ConsoleSide side{console, clock, diagnostics};
   testing::FakeWindow window;
   testing::InMemoryStore store;
   testing::InMemoryProfile profile;
   testing::FakeTimer timer;
-  Settings settings(store);
-  BoxesShowSettings boxes(settings, window);
-  TimerFollowsSettings timerFollows(settings, timer);
-  LogViewOnWindow logView(window);
-  settings.set(Setting::PlayerName, "Bob");
-  KillStats stats(settings, profile, NumberFormat{}, BracketReplacements{});
+  Settings settings{store};
+  BoxesShowSettings boxes{settings, window};
+  TimerFollowsSettings timerFollows{settings, timer};
+  LogViewOnWindow logView{window};
+  KillStats stats{settings, profile, NumberFormat{}, BracketReplacements{}};
   testing::FakeTimeOfDay time;
   testing::InMemoryJournalFile journalFile;
-  Journal journal(journalFile, store);
+  Journal journal{journalFile, store};
   testing::FakeLocalClock localTime;
-  LogWatcher watcher(WatcherServices{side.bridge, side.typed, side.pacer, side.outbox, settings, logView, stats,
-                                     clock, time, journal, localTime, diagnostics});
-  watcher.tick();
-  for (auto _ : state) watcher.tick();
-  setBytes(state, console.logText().size());
+  LogWatcher watcher{WatcherServices{side.bridge, side.typed, side.pacer, side.outbox, settings, logView, stats,
+                                     clock, time, journal, localTime, diagnostics}};
+};
+
+// The whole tick over the simulated console and window, reading the log included.
+void BM_WholeTickUnchanged(benchmark::State& state) {
+  WatchedProgram program(static_cast<std::size_t>(state.range(0)));
+  for (auto _ : state) program.watcher.tick();
+  setBytes(state, program.console.logText().size());
 }
 
 // The whole tick of a kill: its line read and examined, the kill counted, its reply typed, the statistics kept
 // and its journal line written. The reply before it is out by then, so every tick types one.
 void BM_WholeTickWithAKill(benchmark::State& state) {
-  testing::SimulatedConsole console;
-  console.print(consoleLog(static_cast<std::size_t>(state.range(0))));
-  testing::FakeClock clock;
-  FailedStepsEndTheRun diagnostics;
-  testing::ConsoleSide side(console, clock, diagnostics);
-  testing::FakeWindow window;
-  testing::InMemoryStore store;
-  testing::InMemoryProfile profile;
-  testing::FakeTimer timer;
-  Settings settings(store);
-  BoxesShowSettings boxes(settings, window);
-  TimerFollowsSettings timerFollows(settings, timer);
-  LogViewOnWindow logView(window);
-  settings.set(Setting::PlayerName, "Bob");
-  settings.set(Setting::SaberTemplate, kDefaultSaberMessage);
-  KillStats stats(settings, profile, NumberFormat{}, BracketReplacements{});
-  testing::FakeTimeOfDay time;
-  testing::InMemoryJournalFile journalFile;
-  Journal journal(journalFile, store);
-  testing::FakeLocalClock localTime;
-  LogWatcher watcher(WatcherServices{side.bridge, side.typed, side.pacer, side.outbox, settings, logView, stats,
-                                     clock, time, journal, localTime, diagnostics});
-  watcher.tick();
+  WatchedProgram program(static_cast<std::size_t>(state.range(0)));
   constexpr std::string_view kVictims[] = {"Padawan", "Ann", "Cid", "Dex"};
   std::size_t kills = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    console.print(std::string(kVictims[kills++ % std::size(kVictims)]) + " was sabered by Bob\r\n");
-    clock.now += kCommandSpacingMs + kReplyDelayMs;
+    program.console.print(std::string(kVictims[kills++ % std::size(kVictims)]) + " was sabered by Bob\r\n");
+    program.clock.now += kCommandSpacingMs + kReplyDelayMs;
     state.ResumeTiming();
-    watcher.tick();
+    program.watcher.tick();
   }
 }
 

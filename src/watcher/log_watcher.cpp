@@ -103,10 +103,7 @@ void LogWatcher::answerKill(Rule rule, std::string_view line, std::string_view n
   const std::string victim = victimText(line, rule, name);
   std::string previous;
   attempt("counting the victim's kill", [&] { previous = services_.stats.countVictim(victim); });
-  attempt("adding the kill to the journal", [&] {
-    const JournalHow how = rule == Rule::SaberKill ? JournalHow::Saber : JournalHow::Kick;
-    services_.journal.add({services_.localTime.now(), JournalEvent::Kill, how, victim});
-  });
+  attempt("adding the kill to the journal", [&] { addToJournal(JournalEvent::Kill, rule, victim); });
   attempt("composing the kill's reply", [&] {
     const std::string& messageTemplate =
         services_.settings.text(rule == Rule::SaberKill ? Setting::SaberTemplate : Setting::KickTemplate);
@@ -128,9 +125,16 @@ void LogWatcher::answerNameEcho(std::string_view line, Seen seen) {
 }
 
 void LogWatcher::countDeath(std::string_view line, std::string_view name) {
-  if (!matchDeath(line, name)) return;
+  const std::optional<Death> death = matchDeath(line, name);
+  if (!death) return;
   deathsToSave_ = true;
   attempt("raising the death total", [&] { services_.stats.raiseDeathTotal(); });
+  attempt("adding the death to the journal", [&] { addToJournal(JournalEvent::Death, death->how, death->killer); });
+}
+
+void LogWatcher::addToJournal(JournalEvent event, Rule how, const std::string& otherPlayer) {
+  const JournalHow kind = how == Rule::SaberKill ? JournalHow::Saber : JournalHow::Kick;
+  services_.journal.add({services_.localTime.now(), event, kind, otherPlayer});
 }
 
 void LogWatcher::keepStatistics(std::uint64_t now) {

@@ -53,7 +53,7 @@ struct WatcherServices {
   KillStats& stats;
   Clock& clock;
   TimeOfDay& time;
-  Journal& journal;  // every kill counted, as a line
+  Journal& journal;  // every kill and death counted, as a line
   LocalClock& localTime;  // the date and time of the journal's lines
   Diagnostics& diagnostics;  // told of every step a tick or closing steps over
 };
@@ -81,6 +81,8 @@ class LogWatcher {
   void answerNameEcho(std::string_view line, Seen seen);
   // A line that matched no rule may tell of the user's death: it is counted, never answered.
   void countDeath(std::string_view line, std::string_view name);
+  // A kill or a death counted, for the journal: saber for a saber kill's line, kick for a kick's.
+  void addToJournal(JournalEvent event, Rule how, const std::string& otherPlayer);
   void keepStatistics(std::uint64_t now);
   void writeJournal(std::uint64_t now);
   // A step of a tick: should it fail, the failure is reported and goes no further.

@@ -1,5 +1,5 @@
-// The real orvanta.exe keeping the journal, %APPDATA%\Orvanta\journal.csv, of the kills the real stand-in console
-// prints: each one a line in order, also when another program holds the file for a while. The player's own
+// The real orvanta.exe keeping the journal, %APPDATA%\Orvanta\journal.csv, of the kills and deaths the real
+// stand-in console prints: each one a line in order, also when another program holds the file for a while. The player's own
 // journal waits aside meanwhile (harness/player_journal_backup.h).
 
 #include <windows.h>
@@ -63,17 +63,21 @@ class JournalTest : public WatchedConsoleTest {
   HANDLE held_ = INVALID_HANDLE_VALUE;
 };
 
-TEST_F(JournalTest, EachKillPrintedIsALineInOrder) {
+TEST_F(JournalTest, EachKillAndDeathPrintedIsALineInOrder) {
   ASSERT_NO_FATAL_FAILURE(start({}));
   print(killLine("Ann"));
   print("Mira ^7Sol^7 received a kick from " + kName + "^7");
+  print(kName + "^7 was sabered by Kyle ^1K^7");  // the user's death: counted, never answered
   print(killLine("Vale, \"Gorrin\""));
   print("Cid: Ann^7 was sabered by " + kName + "^7");  // chat, no kill
   waitForReplies(3);
   ASSERT_EQ(replies().size(), 3u);
   // As the log shows the names: the console prints no colour codes.
   EXPECT_TRUE(waitUntil(
-      [&] { return bool(rowsAre({"kill,saber,Ann", "kill,kick,Mira Sol", "kill,saber,\"Vale, \"\"Gorrin\"\"\""})); },
+      [&] {
+        return bool(rowsAre(
+            {"kill,saber,Ann", "kill,kick,Mira Sol", "death,saber,Kyle K", "kill,saber,\"Vale, \"\"Gorrin\"\"\""}));
+      },
       5000))
       << rowsAre({}).message();
 }

@@ -574,7 +574,8 @@ TEST_F(LogWatcherTest, TheReplyGoesOutBeforeTheKillIsWrittenDown) {
 
 // The user's death is counted and kept, never answered: no chat line, no kill, no
 // victim; the kills beside it are answered as ever, and the total is stored after
-// the replies, as the kill total is. Kills alone leave it out of the store.
+// the replies, as the kill total is. Kills alone leave it out of the store. Kills
+// and deaths go to the journal in the order they were printed.
 TEST_F(LogWatcherTest, TheUsersDeathsAreCountedAndStoredButNeverAnswered) {
   std::string deathsAtReply = "<no reply>";
   console.onCommand = [&](const std::string&) { deathsAtReply = store.value("program", "deaths"); };
@@ -598,6 +599,13 @@ TEST_F(LogWatcherTest, TheUsersDeathsAreCountedAndStoredButNeverAnswered) {
   EXPECT_EQ(victimCount("Bob"), "<none>");
   // Unanswered, the death stays the current line.
   EXPECT_EQ(window.text(Field::CurrentLine), "Bob received a kick from Cid^7");
+  const auto row = [&](JournalEvent event, JournalHow how, const char* player) {
+    return journalRow({localTime.time, event, how, player});
+  };
+  EXPECT_EQ(journalFile.bytes, std::string(kJournalHeader) + row(JournalEvent::Kill, JournalHow::Saber, "Padawan") +
+                                   row(JournalEvent::Death, JournalHow::Saber, "Ann") +
+                                   row(JournalEvent::Kill, JournalHow::Saber, "Ann") +
+                                   row(JournalEvent::Death, JournalHow::Kick, "Cid^7"));
 }
 
 // Another program holds the per-victim file for a while: the kills made
