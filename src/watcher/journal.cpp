@@ -7,8 +7,8 @@
 namespace orvanta {
 
 void Journal::add(const JournalEntry& entry) {
-  if (waiting_.size() == kMostLinesWaiting) return;
-  waiting_.push_back(journalRow(entry));
+  if (waiting_.size() < kMostLinesWaiting) waiting_.push_back(journalRow(entry));
+  for (JournalListener* listener : listeners_) listener->entryAdded(entry);
 }
 
 void Journal::writeWaiting() {

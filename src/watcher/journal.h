@@ -17,9 +17,19 @@ namespace orvanta {
 inline constexpr const char* kKeptJournalSection = "waiting";
 inline constexpr const char* kKeptJournalKey = "journal";
 
+// Told of every entry the journal is given, as it is given, whether or not its line is ever written.
+class JournalListener {
+ public:
+  virtual ~JournalListener() = default;
+  virtual void entryAdded(const JournalEntry& entry) = 0;
+};
+
 class Journal {
  public:
   Journal(JournalFile& file, SettingsStore& store) : file_(file), store_(store) {}
+
+  // The listener is told of every entry from now on, for as long as this object lives.
+  void listen(JournalListener& listener) { listeners_.push_back(&listener); }
 
   // The entry's line joins those waiting, to be written by writeWaiting; while kMostLinesWaiting wait already,
   // it is left out of the journal (the event itself is counted all the same).
@@ -27,6 +37,8 @@ class Journal {
   // Writes the lines waiting, in order, up to the first the file can't take now; the rest wait for a later call.
   void writeWaiting();
   bool waiting() const { return !waiting_.empty(); }
+  // The rows not yet in the file, oldest first: a reader of the file adds them to what it read.
+  const std::vector<std::string>& waitingRows() const { return waiting_; }
   // How the last write ended: Written unless it left lines waiting.
   AppendOutcome lastOutcome() const { return lastOutcome_; }
 
@@ -43,6 +55,7 @@ class Journal {
  private:
   JournalFile& file_;
   SettingsStore& store_;
+  std::vector<JournalListener*> listeners_;
   std::vector<std::string> waiting_;  // rows, oldest first
   std::size_t keptWaiting_ = 0;       // how many of the first rows waiting the store keeps from an earlier run
   AppendOutcome lastOutcome_ = AppendOutcome::Written;

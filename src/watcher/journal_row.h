@@ -25,8 +25,6 @@ inline constexpr std::string_view kJournalHeader = "time,event,how,player\r\n";
 
 // ISO 8601 with the offset from UTC: "2027-01-02T18:04:05+01:00".
 std::string isoTime(const LocalTime& time);
-// The field as RFC 4180 writes it: quoted, its quotes doubled, when it holds a comma, a quote, a CR or an LF.
-std::string csvField(std::string_view text);
 // The entry's row, ending in CR LF.
 std::string journalRow(const JournalEntry& entry);
 // Rows written one after another, split again; a CR LF inside a quoted field belongs to its row. A cut last row
