@@ -30,6 +30,8 @@
 //   prints took, the reply's time after <line> was printed, the probes answered,
 //   the longest stretch from a probe's send to its answer, and how long the probe
 //   still unanswered at the end had been waiting (0 when none was).
+// bench-driver journal-append ...
+//   times appends to the journal's real file, without a console (journal_append.h).
 //
 // Exit codes: 0 done, 1 no console window or no transcript, 2 bad arguments.
 
@@ -45,6 +47,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_driver/journal_append.h"
 #include "test_support/game_console.h"
 #include "test_support/transcript_record.h"
 #include "test_support/waiting.h"
@@ -242,7 +245,8 @@ int usage() {
                "       bench-driver print --count <n> --gap-ms <ms> [--spread-ms <ms>] [--reply <transcript>]\n"
                "                          [--user-command <command> --user-lead-ms <ms>] <line>\n"
                "       bench-driver huge-line --bytes <n> --piece-bytes <n> --give-up-ms <ms> --probe-title <caption>\n"
-               "                              --reply <transcript> <line>\n");
+               "                              --reply <transcript> <line>\n"
+               "       bench-driver journal-append --rows <n> --appends <n> [--gap-ms <ms>] [--floor] <path>\n");
   return 2;
 }
 
@@ -399,6 +403,9 @@ int hugeLine(const ConsoleControls& console, const Arguments& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc >= 2 && std::strcmp(argv[1], "journal-append") == 0) {
+    return orvanta::bench::journalAppend(argc - 1, argv + 1);
+  }
   Arguments args;
   if (!parse(argc, argv, args)) return usage();
   ConsoleControls console;
