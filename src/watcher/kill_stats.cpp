@@ -49,6 +49,27 @@ std::string victimSection(std::string_view victim, const BracketReplacements& re
   return replaceEvery(replaceEvery(victim, '[', replacements.open), ']', replacements.close);
 }
 
+std::string victimOfSection(std::string_view section, const BracketReplacements& replacements) {
+  const auto startsWith = [&section](const std::string& replacement) {
+    return !replacement.empty() && section.substr(0, replacement.size()) == replacement;
+  };
+  std::string victim;
+  victim.reserve(section.size());
+  while (!section.empty()) {
+    if (startsWith(replacements.open)) {
+      victim += '[';
+      section.remove_prefix(replacements.open.size());
+    } else if (startsWith(replacements.close)) {
+      victim += ']';
+      section.remove_prefix(replacements.close.size());
+    } else {
+      victim += section.front();
+      section.remove_prefix(1);
+    }
+  }
+  return victim;
+}
+
 bool KillStats::raise(Setting total) {
   const std::optional<double> count = parseRegionalNumber(settings_.text(total), numbers_);
   if (!count) return false;

@@ -24,6 +24,8 @@ struct BracketReplacements {
 };
 
 std::string victimSection(std::string_view victim, const BracketReplacements& replacements = {});
+// The victim's name as printed, from their section's name: the brackets back in place of their replacements.
+std::string victimOfSection(std::string_view section, const BracketReplacements& replacements = {});
 
 // A victim's count or the kill total as text, the shortest that reads back as it
 // (see shortestDecimal): a whole number in plain digits as long as a value of the

@@ -4,12 +4,13 @@
 // The files are read once, when first asked for; every kill and death counted afterwards is added as it is
 // counted, so that nothing has to read them again.
 
-#include <compare>
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "watcher/journal.h"
@@ -18,13 +19,6 @@
 #include "watcher/local_clock.h"
 
 namespace orvanta {
-
-struct LocalDate {
-  int year = 0;
-  int month = 0;  // 1 to 12
-  int day = 0;
-  auto operator<=>(const LocalDate&) const = default;
-};
 
 struct Opponent {
   std::string name;  // as the game printed it
@@ -58,20 +52,44 @@ class PlayerRecord : public JournalListener {
   // Reads each file not read yet, one that could not be read at the last call included; the journal's rows still
   // waiting for its file count as read with it. True when anything new was read.
   bool readFiles();
-  bool victimFileRead() const;
-  bool journalRead() const;
+  bool victimFileRead() const { return victimFileRead_; }
+  bool journalRead() const { return journalRead_; }
   // The journal's rows that could not be read (hand-edited, cut short): skipped, and left in the file as they are.
-  std::size_t journalRowsSkipped() const;
+  std::size_t journalRowsSkipped() const { return journalRowsSkipped_; }
 
   // A kill or death counted now: added to what was read, for the files it is read from.
   void entryAdded(const JournalEntry& entry) override;
 
   // Every opponent of either file, in no particular order.
-  const std::vector<Opponent>& opponents() const;
+  const std::vector<Opponent>& opponents() const { return opponents_; }
   // The `days` days up to and including `today`, oldest first, each with its kills and deaths.
   std::vector<DayCounts> lastDays(const LocalDate& today, int days) const;
   // Grows with every change of the opponents or the days.
-  std::uint64_t changes() const;
+  std::uint64_t changes() const { return changes_; }
+
+ private:
+  void readVictimFile(std::string_view text);
+  void readJournal(std::string_view text);
+  // A kill's or death's place in the journal's figures: the other player's deaths and last time, and the day's.
+  void countInJournal(const JournalEntry& entry);
+  void countKill(Opponent& victim);
+  // The opponent whose section's folded name is key_; new ones are added with the name that name() gives.
+  template <typename Name>
+  Opponent& opponentByKey(Name&& name);
+  // Sets key_ to the key of the section that the profile functions find for the player's name.
+  void keyOfPlayer(std::string_view name);
+
+  RecordFiles& files_;
+  const Journal& journal_;
+  BracketReplacements brackets_;
+  bool victimFileRead_ = false;
+  bool journalRead_ = false;
+  std::size_t journalRowsSkipped_ = 0;
+  std::vector<Opponent> opponents_;
+  std::unordered_map<std::string, std::size_t> byKey_;  // where in opponents_, by their section's folded name
+  std::map<LocalDate, DayCounts> days_;
+  std::uint64_t changes_ = 0;
+  std::string key_;  // reused from lookup to lookup
 };
 
 // The kills and deaths counted since the program started.

@@ -28,7 +28,7 @@ std::string perUserCopyPath(std::string_view localAppData, std::string_view path
 }
 
 std::optional<std::string> VirtualStoreProfile::readIni(const std::string& section, const std::string& key) {
-  return (perUserCopyExists() ? perUser_ : inProgramFolder_).file.readIni(section, key);
+  return readCopy().file.readIni(section, key);
 }
 
 WriteOutcome VirtualStoreProfile::writeIni(const std::string& section, const std::string& key,

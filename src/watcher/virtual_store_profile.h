@@ -33,6 +33,8 @@ class VirtualStoreProfile : public ProfileFile {
 
   // From the per-user copy when there is one, otherwise from the program's folder.
   std::optional<std::string> readIni(const std::string& section, const std::string& key) override;
+  // The path of the file that reads come from now.
+  const std::string& pathReadFrom() { return readCopy().path; }
   // To the per-user copy when there is one, otherwise to the program's folder. The
   // first write that the program's folder refuses makes the per-user copy, from the
   // file there when it exists, and writes to it; a file held by another program is
@@ -42,6 +44,7 @@ class VirtualStoreProfile : public ProfileFile {
 
  private:
   bool perUserCopyExists();
+  ProfileCopy& readCopy() { return perUserCopyExists() ? perUser_ : inProgramFolder_; }
   bool makePerUserCopy();
   WriteOutcome writePerUserCopy(const std::string& section, const std::string& key, const std::string& value);
 

@@ -21,6 +21,8 @@ class Win32VictimFile {
   Win32VictimFile& operator=(const Win32VictimFile&) = delete;
 
   ProfileFile& profile() { return chosen_; }
+  // The full path of the file the program reads the counts from now: the per-user copy once there is one.
+  const std::string& pathReadFrom() { return chosen_.pathReadFrom(); }
 
  private:
   std::string path_;

@@ -12,6 +12,7 @@
 #include "ui/window_text.h"
 #include "vocabulary/settings_store.h"
 #include "watcher/journal_file.h"
+#include "watcher/player_record.h"
 #include "watcher/profile_file.h"
 
 namespace orvanta::testing {
@@ -123,6 +124,24 @@ class InMemoryJournalFile : public JournalFile {
   int appends = 0;
   bool held = false;     // another program holds it for now
   bool refused = false;  // it can't be written
+};
+
+// The per-victim file and the journal as texts; nullopt while one can't be read. Counts the reads of each.
+class InMemoryRecordFiles : public RecordFiles {
+ public:
+  std::optional<std::string> victimFile() override {
+    ++victimFileReads;
+    return victims;
+  }
+  std::optional<std::string> journal() override {
+    ++journalReads;
+    return journalText;
+  }
+
+  std::optional<std::string> victims = std::string();
+  std::optional<std::string> journalText = std::string();
+  int victimFileReads = 0;
+  int journalReads = 0;
 };
 
 }  // namespace orvanta::testing
