@@ -49,7 +49,6 @@ bool PlayerRecord::readFiles() {
 
 void PlayerRecord::readVictimFile(std::string_view text) {
   for (const VictimValue& victim : readVictimValues(text)) {
-    // Sections are told apart as they stand in the file: one with blanks around its name is no lookup's.
     key_ = victim.section;
     foldCase(key_);
     takeKillsFromFile(opponentByKey([&] { return victimOfSection(victim.section, brackets_); }), victim.value);

@@ -40,7 +40,7 @@ class VictimFileWalk {
     const std::string_view line = trimmed(text);
     const std::size_t close = line.rfind(']');
     if (!line.empty() && line.front() == '[' && close != std::string_view::npos) {
-      startSection(line.substr(1, close - 1));
+      startSection(trimmed(line.substr(1, close - 1)));
       return;
     }
     if (!reading_ || valueTaken_) return;
@@ -73,8 +73,9 @@ class VictimFileWalk {
 std::vector<VictimValue> readVictimValues(std::string_view text) {
   std::vector<VictimValue> values;
   VictimFileWalk walk;
+  // A CR alone ends a line as well.
   while (!text.empty()) {
-    const std::size_t end = text.find('\n');
+    const std::size_t end = text.find_first_of("\r\n");
     walk.line(text.substr(0, end), values);
     text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
   }

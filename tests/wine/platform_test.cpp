@@ -26,6 +26,7 @@
 #include "watcher/win32/file_system.h"
 #include "watcher/win32/number_format.h"
 #include "watcher/win32/profile_file.h"
+#include "watcher/win32/record_files.h"
 #include "watcher/win32/time_of_day.h"
 #include "watcher/win32/victim_file.h"
 
@@ -294,6 +295,33 @@ TEST(ProfileFileHeld, IsNeitherReadNorWrittenUntilTheHolderLetsGo) {
     EXPECT_EQ(file.readIni("Bob", "kills"), "4");
     EXPECT_EQ(fileBytes(path), "[Bob]\r\nkills=4\r\n[Ann]\r\nkills=7\r\n[Cal]\r\nkills=2\r\n[Dee]\r\nkills=1\r\n");
   }
+}
+
+// The statistics window reads both files whole while other programs hold them as the profile functions' readers
+// do: a holder that leaves them readable for others is no obstacle, one that does not is one for now.
+TEST(RecordFilesHeld, AreReadWholeWhereOthersMayReadThemAndNotAtAllWhereNot) {
+  const FileHolder::Way ways[] = {
+      {"opened without sharing", GENERIC_READ, 0, std::nullopt, false},
+      {"opened for writing, shared for reading", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, std::nullopt, true},
+      {"opened for deleting, shared for all", DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+       std::nullopt, true},
+      {"locked in part", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, LOCKFILE_EXCLUSIVE_LOCK,
+       false},
+      {"locked in part for reading", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, 0, true},
+  };
+  const ScratchFolder folder = emptyScratchFolder("Record Files");
+  const std::string path = folder.file("skarvel.dll");
+  Win32VictimFile victims(path);
+  Win32RecordFiles files(victims, folder.file("Orvanta\\journal.csv"));
+  EXPECT_EQ(files.victimFile(), "");
+  EXPECT_EQ(files.journal(), "");
+  writeBytes(path, kEarlierCounts);
+  for (const FileHolder::Way& way : ways) {
+    SCOPED_TRACE(way.name);
+    FileHolder holder(path, way);
+    EXPECT_EQ(files.victimFile(), way.readable ? std::optional<std::string>(kEarlierCounts) : std::nullopt);
+  }
+  EXPECT_EQ(files.victimFile(), kEarlierCounts);
 }
 
 // ---- files and folders

@@ -7,16 +7,8 @@
 
 namespace orvanta {
 
-namespace {
-
-enum class Access { read, write };
-
-// Whether another program (a virus scanner, a backup or sync tool) holds the file at path so that it can't be
-// read, or written, now. The profile functions can't tell that apart from a missing or read-only file, and
-// must not be given the chance to try: a read that fails half-way leaves them an empty file, which they may
-// keep and write back over every count once the file is free again. A missing file is not held.
-bool heldByAnotherProgram(const std::string& path, Access access) {
-  const DWORD rights = access == Access::write ? GENERIC_READ | GENERIC_WRITE : GENERIC_READ;
+bool heldByAnotherProgram(const std::string& path, FileAccess access) {
+  const DWORD rights = access == FileAccess::write ? GENERIC_READ | GENERIC_WRITE : GENERIC_READ;
   const HANDLE file = CreateFileA(path.c_str(), rights, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                   nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) {
@@ -24,7 +16,7 @@ bool heldByAnotherProgram(const std::string& path, Access access) {
     return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION;
   }
   // A lock on any part of the file spoils a read of all of it; a write needs no lock of anyone's on it.
-  const DWORD lockKind = access == Access::write ? LOCKFILE_EXCLUSIVE_LOCK : 0;
+  const DWORD lockKind = access == FileAccess::write ? LOCKFILE_EXCLUSIVE_LOCK : 0;
   OVERLAPPED fromTheStart = {};
   bool locked = false;
   if (LockFileEx(file, lockKind | LOCKFILE_FAIL_IMMEDIATELY, 0, MAXDWORD, MAXDWORD, &fromTheStart) != FALSE) {
@@ -36,12 +28,13 @@ bool heldByAnotherProgram(const std::string& path, Access access) {
   return locked;
 }
 
-}  // namespace
-
 Win32ProfileFile::Win32ProfileFile(std::string path) : path_(std::move(path)) {}
 
 std::optional<std::string> Win32ProfileFile::readIni(const std::string& section, const std::string& key) {
-  if (heldByAnotherProgram(path_, Access::read)) return std::nullopt;
+  // The profile functions can't tell a held file from a missing or read-only one, and must not be given the
+  // chance to try: a read that fails half-way leaves them an empty file, which they may keep and write back over
+  // every count once the file is free again.
+  if (heldByAnotherProgram(path_, FileAccess::read)) return std::nullopt;
   // Room for the longest value and the closing zero: a longer value comes back cut.
   std::vector<char> buffer(kLongestProfileValue + 1, '\0');
   const DWORD length = GetPrivateProfileStringA(section.c_str(), key.c_str(), "", buffer.data(),
@@ -51,12 +44,12 @@ std::optional<std::string> Win32ProfileFile::readIni(const std::string& section,
 
 WriteOutcome Win32ProfileFile::writeIni(const std::string& section, const std::string& key,
                                         const std::string& value) {
-  if (heldByAnotherProgram(path_, Access::write)) return WriteOutcome::Held;
+  if (heldByAnotherProgram(path_, FileAccess::write)) return WriteOutcome::Held;
   if (WritePrivateProfileStringA(section.c_str(), key.c_str(), value.c_str(), path_.c_str()) != FALSE) {
     return WriteOutcome::Written;
   }
   // Another program may have taken the file since it was found free.
-  return heldByAnotherProgram(path_, Access::write) ? WriteOutcome::Held : WriteOutcome::Refused;
+  return heldByAnotherProgram(path_, FileAccess::write) ? WriteOutcome::Held : WriteOutcome::Refused;
 }
 
 }  // namespace orvanta

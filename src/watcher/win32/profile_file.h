@@ -9,6 +9,12 @@
 
 namespace orvanta {
 
+enum class FileAccess { read, write };
+
+// Whether another program (a virus scanner, a backup or sync tool) holds the file at path so that it can't be
+// read, or written, now: opened without sharing, or locked in any part. A missing file is not held.
+bool heldByAnotherProgram(const std::string& path, FileAccess access);
+
 class Win32ProfileFile : public ProfileFile {
  public:
   // path: the file's full path; a relative one would be looked up in the Windows folder.

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "watcher/win32/profile_file.h"
+
 namespace orvanta {
 
 namespace {
@@ -32,6 +34,8 @@ std::optional<std::string> readAll(HANDLE file) {
 
 std::optional<std::string> wholeFileText(const std::string& path) {
   if (path.empty()) return std::string();
+  // Another program's lock on a part of the file spoils a read of the whole, but not every system's read says so.
+  if (heldByAnotherProgram(path, FileAccess::read)) return std::nullopt;
   const HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                   nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) {
