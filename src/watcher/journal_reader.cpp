@@ -1,7 +1,5 @@
 #include "watcher/journal_reader.h"
 
-#include <utility>
-
 #include "watcher/calendar.h"
 
 namespace orvanta {
@@ -39,6 +37,16 @@ std::optional<JournalHow> howOf(std::string_view word) {
   if (word == "saber") return JournalHow::Saber;
   if (word == "kick") return JournalHow::Kick;
   return std::nullopt;
+}
+
+// The quoted field's text with each doubled quote made one, in into.
+std::string_view undoubled(std::string_view quoted, std::string& into) {
+  into.clear();
+  for (std::size_t i = 0; i < quoted.size(); ++i) {
+    into += quoted[i];
+    if (quoted[i] == '"') ++i;
+  }
+  return into;
 }
 
 std::string_view withoutHeader(std::string_view text) {
@@ -92,40 +100,38 @@ bool JournalReader::next(JournalEntry& entry) {
 }
 
 bool JournalReader::readRow() {
-  for (std::size_t count = 0; count < kFields; ++count) {
-    const FieldEnd end = readField(fields_[count]);
-    if (end != FieldEnd::Comma) return end == FieldEnd::Row && count + 1 == kFields;
+  for (std::size_t field = 0; field < kFields; ++field) {
+    const FieldEnd end = readField(field);
+    if (end != FieldEnd::Comma) return end == FieldEnd::Row && field + 1 == kFields;
   }
   return false;
 }
 
-JournalReader::FieldEnd JournalReader::readField(std::string& field) {
-  field.clear();
+JournalReader::FieldEnd JournalReader::readField(std::size_t field) {
   if (!rest_.empty() && rest_.front() == '"') return readQuotedField(field);
   std::size_t at = 0;
   while (at < rest_.size() && rest_[at] != ',' && rest_[at] != '\n') ++at;
   // A CR ends the field only as the start of its row's CR LF.
   const bool crlf = at < rest_.size() && rest_[at] == '\n' && at > 0 && rest_[at - 1] == '\r';
-  field.assign(rest_.substr(0, crlf ? at - 1 : at));
+  fields_[field] = rest_.substr(0, crlf ? at - 1 : at);
   return endOfField(at);
 }
 
-JournalReader::FieldEnd JournalReader::readQuotedField(std::string& field) {
-  std::size_t at = 1;
-  for (;;) {
-    const std::size_t quote = rest_.find('"', at);
-    if (quote == std::string_view::npos) return FieldEnd::Broken;
-    field.append(rest_.substr(at, quote - at));
-    if (quote + 1 < rest_.size() && rest_[quote + 1] == '"') {
-      field += '"';
-      at = quote + 2;
-      continue;
-    }
-    at = quote + 1;
-    if (rest_.substr(at, 2) == "\r\n") ++at;
-    if (at < rest_.size() && rest_[at] != ',' && rest_[at] != '\n') return FieldEnd::Broken;
-    return endOfField(at);
+JournalReader::FieldEnd JournalReader::readQuotedField(std::size_t field) {
+  std::size_t close = 1;
+  bool doubledQuotes = false;
+  for (;; close += 2) {
+    close = rest_.find('"', close);
+    if (close == std::string_view::npos) return FieldEnd::Broken;
+    if (close + 1 == rest_.size() || rest_[close + 1] != '"') break;
+    doubledQuotes = true;
   }
+  const std::string_view inside = rest_.substr(1, close - 1);
+  fields_[field] = doubledQuotes ? undoubled(inside, undoubled_[field]) : inside;
+  std::size_t at = close + 1;
+  if (rest_.substr(at, 2) == "\r\n") ++at;
+  if (at < rest_.size() && rest_[at] != ',' && rest_[at] != '\n') return FieldEnd::Broken;
+  return endOfField(at);
 }
 
 // Moves past the field ending at `at`, and its comma or line end.
@@ -147,7 +153,7 @@ bool JournalReader::takeEntry(JournalEntry& entry) {
   entry.at = *at;
   entry.event = *event;
   entry.how = *how;
-  std::swap(entry.otherPlayer, fields_[3]);
+  entry.otherPlayer.assign(fields_[3]);
   return true;
 }
 

@@ -22,7 +22,7 @@ class JournalReader {
   // text: rows one after another, the journal's header line first or not. It must outlive the reader.
   explicit JournalReader(std::string_view text);
 
-  // The next row that reads as an entry, into entry (whose text is reused); false once no row is left.
+  // The next row that reads as an entry, into entry (whose name's storage is reused); false once no row is left.
   bool next(JournalEntry& entry);
   // The rows skipped so far; empty lines are not rows.
   std::size_t skipped() const { return skipped_; }
@@ -34,14 +34,15 @@ class JournalReader {
   // Reads the fields of the row that the text left begins with, and moves past it; false when it is not four
   // whole fields.
   bool readRow();
-  FieldEnd readField(std::string& field);
-  FieldEnd readQuotedField(std::string& field);
+  FieldEnd readField(std::size_t field);
+  FieldEnd readQuotedField(std::size_t field);
   FieldEnd endOfField(std::size_t at);
   bool takeEntry(JournalEntry& entry);
 
   std::string_view rest_;
   std::size_t skipped_ = 0;
-  std::array<std::string, kFields> fields_;  // the row's fields, their storage reused from row to row
+  std::array<std::string_view, kFields> fields_;  // the row's, in the text or in undoubled_
+  std::array<std::string, kFields> undoubled_;    // quoted fields with doubled quotes, their storage reused
 };
 
 }  // namespace orvanta

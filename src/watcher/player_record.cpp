@@ -84,10 +84,15 @@ void PlayerRecord::countInJournal(const JournalEntry& entry) {
   Opponent& other = opponentByKey([&] { return entry.otherPlayer; });
   if (entry.event == JournalEvent::Death) ++other.deaths;
   if (isLater(entry.at, other.last)) other.last = entry.at;
-  const LocalDate date = dateOf(entry.at);
-  DayCounts& day = days_.try_emplace(date).first->second;
-  day.date = date;
-  ++(entry.event == JournalEvent::Kill ? day.kills : day.deaths);
+  ++(entry.event == JournalEvent::Kill ? dayOf(entry.at).kills : dayOf(entry.at).deaths);
+}
+
+DayCounts& PlayerRecord::dayOf(const LocalTime& time) {
+  const LocalDate date = dateOf(time);
+  // The journal's rows come in order, most of them on the day of the row before.
+  if (lastDay_ && lastDay_->date == date) return *lastDay_;
+  lastDay_ = &days_.try_emplace(date, DayCounts{date, 0, 0}).first->second;
+  return *lastDay_;
 }
 
 void PlayerRecord::countKill(Opponent& victim) {
@@ -110,7 +115,12 @@ Opponent& PlayerRecord::opponentByKey(Name&& name) {
 }
 
 void PlayerRecord::keyOfPlayer(std::string_view name) {
-  key_ = lookupName(victimSection(name, brackets_));
+  // Most names hold no bracket, and are their section's name as they are.
+  if (name.find_first_of("[]") == std::string_view::npos) {
+    key_ = lookupName(name);
+  } else {
+    key_ = lookupName(victimSection(name, brackets_));
+  }
   foldCase(key_);
 }
 

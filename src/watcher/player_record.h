@@ -45,6 +45,9 @@ class RecordFiles {
   virtual std::optional<std::string> journal() = 0;
 };
 
+// An opponent is one section of the per-victim file: a name from the journal belongs to the section that the
+// profile functions find for it (ASCII letters in any case, without the blanks around it). An opponent keeps the
+// name first met: the file's, which is read first, or the journal's, when the file could not be read then.
 class PlayerRecord : public JournalListener {
  public:
   PlayerRecord(RecordFiles& files, const Journal& journal, BracketReplacements brackets);
@@ -73,6 +76,7 @@ class PlayerRecord : public JournalListener {
   // A kill's or death's place in the journal's figures: the other player's deaths and last time, and the day's.
   void countInJournal(const JournalEntry& entry);
   void countKill(Opponent& victim);
+  DayCounts& dayOf(const LocalTime& time);
   // The opponent whose section's folded name is key_; new ones are added with the name that name() gives.
   template <typename Name>
   Opponent& opponentByKey(Name&& name);
@@ -88,6 +92,7 @@ class PlayerRecord : public JournalListener {
   std::vector<Opponent> opponents_;
   std::unordered_map<std::string, std::size_t> byKey_;  // where in opponents_, by their section's folded name
   std::map<LocalDate, DayCounts> days_;
+  DayCounts* lastDay_ = nullptr;  // in days_, the day counted last
   std::uint64_t changes_ = 0;
   std::string key_;  // reused from lookup to lookup
 };

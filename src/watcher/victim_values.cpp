@@ -1,5 +1,6 @@
 #include "watcher/victim_values.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 namespace orvanta {
@@ -73,11 +74,12 @@ class VictimFileWalk {
 std::vector<VictimValue> readVictimValues(std::string_view text) {
   std::vector<VictimValue> values;
   VictimFileWalk walk;
-  // A CR alone ends a line as well.
   while (!text.empty()) {
-    const std::size_t end = text.find_first_of("\r\n");
+    std::size_t end = 0;
+    // A CR alone ends a line as well.
+    while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
     walk.line(text.substr(0, end), values);
-    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+    text = text.substr(std::min(end + 1, text.size()));
   }
   return values;
 }
