@@ -1,10 +1,11 @@
 #pragma once
-// What each control of the two windows is for, as the program speaks of it. The
+// What each control of the windows is for, as the program speaks of it. The
 // form tables are keyed by these roles; a control's name in its form ("Command13")
 // is only the form's own name for it.
 
 #include <variant>
 
+#include "ui/statistics_source.h"
 #include "ui/window_text.h"
 
 namespace orvanta {
@@ -32,9 +33,19 @@ enum class Button {
 // The Options dialog's boxes: each edits one reply template.
 enum class OptionsBox { SaberTemplate, KickTemplate };
 
+// The statistics window's controls other than the labels of its figures (which have the figure as their role).
+enum class StatisticsControl {
+  Filter,  // narrows the list to the opponents whose name holds its text
+  List,    // every opponent
+  Chart,   // kills and deaths of the last days
+  Copy,    // puts the list as shown on the clipboard
+  SaveAs,  // writes the list as shown to a file
+};
+
 // A control's role: a button or a field of the main window, a box of the Options
-// dialog, or none for a label that shows no field and for the frame.
-using ControlRole = std::variant<std::monostate, Button, Field, OptionsBox>;
+// dialog, a figure or another control of the statistics window, or none for a label
+// that shows no field and for the frame.
+using ControlRole = std::variant<std::monostate, Button, Field, OptionsBox, StatisticsFigure, StatisticsControl>;
 
 inline constexpr ControlRole kNoRole{};
 

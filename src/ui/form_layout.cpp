@@ -56,4 +56,14 @@ TwipsRect clientTwips(const FormSpec& form, const ControlSpec& control) {
   return rect;
 }
 
+PixelRect placeInClient(const FormSpec& form, const ControlSpec& control, unsigned dpi, int growthX, int growthY) {
+  const PixelRect place = toPixels(clientTwips(form, control), dpi);
+  const EdgeFollow& edges = control.follow;
+  const int left = place.left + scaleRounded(growthX, edges.left, 100);
+  const int top = place.top + scaleRounded(growthY, edges.top, 100);
+  const int right = place.left + place.width + scaleRounded(growthX, edges.right, 100);
+  const int bottom = place.top + place.height + scaleRounded(growthY, edges.bottom, 100);
+  return {left, top, right - left, bottom - top};
+}
+
 }  // namespace orvanta

@@ -6,11 +6,13 @@
 // at the window's DPI.
 //
 // A control's name in its form ("Text3", "Command13") fixes its kind and its control
-// ID (GetDlgCtrlID / GetDlgItem), the same scheme in both windows: each kind of name
+// ID (GetDlgCtrlID / GetDlgItem), the same scheme in every window: each kind of name
 // has a base of its own (kSlotKinds), and the number the name ends in is added to
 // it. No ID is IDOK or IDCANCEL: neither window has an OK or a cancel button. Labels
 // are static controls ("Static"), text boxes edit controls ("Edit"), buttons and the
-// frame button controls ("Button"; the frame is a group box). Each form's own file
+// frame button controls ("Button"; the frame is a group box), list views report-style
+// list views ("SysListView32") and charts static controls that their window draws.
+// A sizable form's controls follow its client area's growth edge by edge. Each form's own file
 // holds its table and window class, the main window's also the ID of its poll timer
 // and what each of its buttons does.
 
@@ -60,7 +62,7 @@ inline constexpr FontSpec kDefaultFont{"MS Sans Serif", 800, false};
 // The face, size and weight of a control font.
 FontSpec fontSpec(ControlFont font);
 
-enum class ControlKind { Label, TextBox, Button, Frame };
+enum class ControlKind { Label, TextBox, Button, Frame, ListView, Chart };
 
 // A kind of control name: the name's first part, the kind of control it names and
 // the base its number is added to for the control ID.
@@ -75,6 +77,8 @@ inline constexpr SlotKind kSlotKinds[] = {
     {"Command", ControlKind::Button, 200},
     {"Label", ControlKind::Label, 300},
     {"Frame", ControlKind::Frame, 400},
+    {"ListView", ControlKind::ListView, 500},
+    {"Chart", ControlKind::Chart, 600},
 };
 
 struct ControlSlot {
@@ -110,6 +114,15 @@ enum ControlSetting : unsigned {
 
 inline constexpr int kNoTabStop = -1;
 
+// How far each edge of a control moves as a sizable window's client area grows past its form's size: a share of
+// the growth in percent. 0 keeps the edge where the table puts it, 100 keeps its distance from the far side.
+struct EdgeFollow {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+};
+
 struct ControlSpec {
   constexpr ControlSpec(ControlRole role, const char* name, const char* text, TwipsRect twips, int tab,
                         unsigned settings = 0, ControlFont font = ControlFont::Default,
@@ -125,6 +138,13 @@ struct ControlSpec {
         font(font),
         containerId(container ? slotOf(container).id : 0) {}
 
+  // The same control, following a sizable window's growth so.
+  constexpr ControlSpec following(EdgeFollow edges) const {
+    ControlSpec moved = *this;
+    moved.follow = edges;
+    return moved;
+  }
+
   ControlRole role;
   const char* name;  // the form's own name for the control, which gives its ID and kind
   int id;
@@ -135,6 +155,7 @@ struct ControlSpec {
   unsigned settings;
   ControlFont font;
   int containerId;  // a frame whose corner `twips` is measured from; 0: the client area
+  EdgeFollow follow{};
 };
 
 // The ID of the control with the role; 0 when no control has it.
@@ -145,6 +166,9 @@ constexpr int controlIdWithRole(std::span<const ControlSpec> controls, const Con
   return 0;
 }
 
+// A fixed form keeps its client area's size; a sizable one can grow from it (its smallest size) and closes on Esc.
+enum class FormFrame { Fixed, Sizable };
+
 struct FormSpec {
   const char* name;
   const char* windowClass;
@@ -154,6 +178,7 @@ struct FormSpec {
   // In creation order, which is the focus order of the controls that take the focus.
   std::span<const ControlSpec> controls;
   int firstFocusId;
+  FormFrame frame = FormFrame::Fixed;
 };
 
 const ControlSpec* findControl(const FormSpec& form, int id);
@@ -169,5 +194,8 @@ std::optional<Role> roleOfControl(const FormSpec& form, int id) {
 // The control's rectangle measured from the client area's corner (a control inside a
 // frame is placed at the frame's corner plus its own offset).
 TwipsRect clientTwips(const FormSpec& form, const ControlSpec& control);
+
+// The control's place in pixels at dpi in a client area `growth` pixels wider and taller than the form's own.
+PixelRect placeInClient(const FormSpec& form, const ControlSpec& control, unsigned dpi, int growthX, int growthY);
 
 }  // namespace orvanta

@@ -14,6 +14,19 @@ namespace orvanta {
 inline constexpr const char* kMainWindowClass = "Orvanta.MainWindow";
 inline constexpr unsigned kPollTimerId = 1;
 
+// The commands the main window's system menu begins with, above a separator. Their IDs keep the system's rule for
+// that menu: below 0xF000, the four low bits clear (the system uses them itself).
+struct SystemMenuCommand {
+  unsigned id;
+  const char* text;
+};
+inline constexpr unsigned kStatisticsCommand = 0x0010;
+inline constexpr unsigned kOptionsCommand = 0x0020;
+inline constexpr SystemMenuCommand kSystemMenuCommands[] = {
+    {kStatisticsCommand, "Statistics..."},
+    {kOptionsCommand, "Options..."},
+};
+
 const FormSpec& mainWindowForm();
 
 // The control of the main window that holds a field's text or caption.

@@ -40,6 +40,7 @@ MainWindowHandlers mainWindowHandlers(MainWindow& mainWindow, BoxesShowSettings&
       .clicked = [actions = ProgramButtonActions(mainWindow, outbox, clock, optionsWindow)](Button button) mutable {
         buttonClicked(button, actions);
       },
+      .showStatistics = {},  // shows the statistics window once its source is wired
       .closing =
           [&watcher, &kept] {
             watcher.close(kept, [](std::uint64_t milliseconds) { Sleep(static_cast<DWORD>(milliseconds)); });

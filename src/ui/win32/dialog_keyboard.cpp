@@ -45,9 +45,13 @@ bool DialogKeyboard::isPushButton(HWND window) const {
 bool DialogKeyboard::preTranslate(const MSG& message) {
   switch (message.message) {
     case WM_KEYDOWN:
-      // No button is the cancel button, so Esc does nothing. It must not reach the
-      // dialog manager or a multi-line box, which would close the window.
-      if (message.wParam == VK_ESCAPE) return true;
+      // No button is the cancel button, so Esc does nothing but close a sizable
+      // window. It must not reach the dialog manager or a multi-line box, which
+      // would close the window their own way.
+      if (message.wParam == VK_ESCAPE) {
+        if (form_.frame == FormFrame::Sizable) PostMessageA(window_, WM_CLOSE, 0, 0);
+        return true;
+      }
       if (message.wParam == VK_RETURN) return pressEnter(message.hwnd);
       return false;
     case WM_CHAR:

@@ -2,8 +2,8 @@
 // The keys and the focus of a form window, which work as in a dialog: Tab and
 // the arrow keys move the focus through the dialog manager, Enter presses the
 // focused button or else the window's default button (and the one it would press
-// is drawn so), Esc does nothing, and the focus comes back to the control that had
-// it when the window is activated again.
+// is drawn so), Esc does nothing but close a sizable window, and the focus comes
+// back to the control that had it when the window is activated again.
 
 #include <windows.h>
 

@@ -15,10 +15,18 @@ namespace {
 // under the controls too, since a transparent label shows it.
 constexpr DWORD kFormStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
 constexpr DWORD kFormExStyle = WS_EX_DLGMODALFRAME;
+// A sizable window has no transparent label, so it leaves its controls to paint themselves, which keeps them from
+// flickering as it is sized.
+constexpr DWORD kSizableStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+constexpr DWORD kSizableExStyle = 0;
+
+bool sizable(const FormSpec& form) { return form.frame == FormFrame::Sizable; }
+DWORD styleOf(const FormSpec& form) { return sizable(form) ? kSizableStyle : kFormStyle; }
+DWORD exStyleOf(const FormSpec& form) { return sizable(form) ? kSizableExStyle : kFormExStyle; }
 
 void initCommonControls() {
   static const bool done = [] {
-    INITCOMMONCONTROLSEX init{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
+    INITCOMMONCONTROLSEX init{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES | ICC_LISTVIEW_CLASSES};
     return InitCommonControlsEx(&init) != FALSE;
   }();
   (void)done;
@@ -70,6 +78,12 @@ ControlClass controlClass(const ControlSpec& row) {
       return {"Button", style, 0};
     case ControlKind::Frame:
       return {"Button", style | BS_GROUPBOX, 0};
+    case ControlKind::ListView:
+      // Its window gives the rows as they are drawn (LVS_OWNERDATA), so that any number shows at once.
+      return {WC_LISTVIEWA, style | WS_TABSTOP | LVS_REPORT | LVS_OWNERDATA | LVS_SINGLESEL | LVS_SHOWSELALWAYS,
+              WS_EX_CLIENTEDGE};
+    case ControlKind::Chart:
+      return {"Static", style | SS_OWNERDRAW, WS_EX_CLIENTEDGE};  // drawn by its window (WM_DRAWITEM)
   }
   return {"Static", style, 0};
 }
@@ -97,10 +111,10 @@ bool FormWindow::create() {
   // Sized for the system DPI first; sizeWindow corrects it for the window's own.
   const unsigned guess = systemDpi();
   const SIZE size = windowSizeForClient(twipsToPixels(form_.clientWidthTwips, guess),
-                                        twipsToPixels(form_.clientHeightTwips, guess), kFormStyle,
-                                        kFormExStyle, guess);
+                                        twipsToPixels(form_.clientHeightTwips, guess), styleOf(form_),
+                                        exStyleOf(form_), guess);
   creating_ = true;
-  CreateWindowExA(kFormExStyle, form_.windowClass, form_.caption, kFormStyle, CW_USEDEFAULT, CW_USEDEFAULT,
+  CreateWindowExA(exStyleOf(form_), form_.windowClass, form_.caption, styleOf(form_), CW_USEDEFAULT, CW_USEDEFAULT,
                   size.cx, size.cy, nullptr, nullptr, instance_, this);
   if (!hwnd_) {
     creating_ = false;
@@ -135,15 +149,31 @@ void FormWindow::layOut() {
   for (const ControlSpec& row : form_.controls) {
     if (HWND control = this->control(row.id)) {
       SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_.font(row.font)), FALSE);
-      placeControl(row);
     }
   }
+  placeControls();
+}
+
+void FormWindow::placeControls() {
+  for (const ControlSpec& row : form_.controls) {
+    if (control(row.id)) placeControl(row);
+  }
   InvalidateRect(hwnd_, nullptr, TRUE);
+  laidOut();
+}
+
+SIZE FormWindow::growth() const {
+  if (!sizable(form_)) return SIZE{0, 0};
+  RECT client{};
+  GetClientRect(hwnd_, &client);
+  return SIZE{std::max(0L, client.right - twipsToPixels(form_.clientWidthTwips, dpi_)),
+              std::max(0L, client.bottom - twipsToPixels(form_.clientHeightTwips, dpi_))};
 }
 
 void FormWindow::placeControl(const ControlSpec& row) {
   HWND control = this->control(row.id);
-  PixelRect place = toPixels(clientTwips(form_, row), dpi_);
+  const SIZE grown = growth();
+  PixelRect place = placeInClient(form_, row, dpi_, grown.cx, grown.cy);
   if (row.settings & kAutoSize) {
     // The table gives the size the caption had when the window was drawn; a caption
     // that the font at this DPI makes wider still shows whole.
@@ -179,8 +209,18 @@ void FormWindow::captionChanged(int id) {
 void FormWindow::sizeWindow(const RECT* suggested) {
   const int clientWidth = twipsToPixels(form_.clientWidthTwips, dpi_);
   const int clientHeight = twipsToPixels(form_.clientHeightTwips, dpi_);
-  SIZE size = windowSizeForClient(clientWidth, clientHeight, kFormStyle, kFormExStyle, dpi_);
+  SIZE size = windowSizeForClient(clientWidth, clientHeight, styleOf(form_), exStyleOf(form_), dpi_);
   windowSize_ = size;
+  if (sizable(form_)) {
+    // The form's size is the least; the system's suggestion at a new DPI keeps what the user made of it.
+    if (suggested) {
+      SetWindowPos(hwnd_, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
+                   suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+    } else {
+      SetWindowPos(hwnd_, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    return;
+  }
   if (suggested) {
     SetWindowPos(hwnd_, nullptr, suggested->left, suggested->top, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
   } else {
@@ -242,6 +282,19 @@ LRESULT FormWindow::staticColours(HDC dc, HWND control) const {
   return reinterpret_cast<LRESULT>(GetSysColorBrush(background));
 }
 
+void FormWindow::limitSize(MINMAXINFO& limits) const {
+  if (sizable(form_)) {
+    // No smaller than the form, whose controls would overlap.
+    limits.ptMinTrackSize = POINT{windowSize_.cx, windowSize_.cy};
+    return;
+  }
+  // The client area has its fixed size even on a screen too small to show it all.
+  limits.ptMaxTrackSize.x = std::max(limits.ptMaxTrackSize.x, windowSize_.cx);
+  limits.ptMaxTrackSize.y = std::max(limits.ptMaxTrackSize.y, windowSize_.cy);
+  limits.ptMaxSize.x = std::max(limits.ptMaxSize.x, windowSize_.cx);
+  limits.ptMaxSize.y = std::max(limits.ptMaxSize.y, windowSize_.cy);
+}
+
 bool FormWindow::onMessage(UINT, WPARAM, LPARAM, LRESULT&) { return false; }
 
 LRESULT CALLBACK FormWindow::windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -269,15 +322,13 @@ LRESULT FormWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;  // IDOK and IDCANCEL from the dialog manager do nothing
     case WM_CTLCOLORSTATIC:
       return staticColours(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
-    case WM_GETMINMAXINFO: {
-      // The client area has its fixed size even on a screen too small to show it all.
-      auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
-      limits->ptMaxTrackSize.x = std::max(limits->ptMaxTrackSize.x, windowSize_.cx);
-      limits->ptMaxTrackSize.y = std::max(limits->ptMaxTrackSize.y, windowSize_.cy);
-      limits->ptMaxSize.x = std::max(limits->ptMaxSize.x, windowSize_.cx);
-      limits->ptMaxSize.y = std::max(limits->ptMaxSize.y, windowSize_.cy);
+    case WM_SIZE:
+      if (!sizable(form_)) return DefWindowProcA(hwnd_, message, wParam, lParam);
+      if (!creating_ && wParam != SIZE_MINIMIZED) placeControls();
       return 0;
-    }
+    case WM_GETMINMAXINFO:
+      limitSize(*reinterpret_cast<MINMAXINFO*>(lParam));
+      return 0;
     case WM_DPICHANGED:
       dpi_ = HIWORD(wParam);
       fonts_.rebuild(dpi_);

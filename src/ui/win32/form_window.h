@@ -1,7 +1,8 @@
 #pragma once
-// A fixed-size dialog-frame window built from a FormSpec: its controls in focus
-// order, their places, fonts and colours at the window's DPI (laid out again when the
-// DPI changes), and its icons. Its keys and focus work as a DialogKeyboard's.
+// A window built from a FormSpec, of a fixed size in a dialog frame or sizable: its
+// controls in focus order, their places, fonts and colours at the window's DPI (laid
+// out again when the DPI or a sizable window's size changes), and its icons. Its keys
+// and focus work as a DialogKeyboard's.
 
 #include <windows.h>
 
@@ -32,7 +33,12 @@ class FormWindow {
   // Messages the window handles itself; true when handled, with result set.
   virtual bool onMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
 
+  // After the controls were placed: at creation, at a new DPI and as a sizable window is sized.
+  virtual void laidOut() {}
+
   const FormSpec& form() const { return form_; }
+  unsigned dpi() const { return dpi_; }
+  HFONT font(ControlFont which) const { return fonts_.font(which); }
   // After a label's caption changed: one sized to its caption grows to it, and what
   // lies behind a transparent one is drawn again.
   void captionChanged(int id);
@@ -57,11 +63,15 @@ class FormWindow {
   LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
   void createControls();
   void layOut();
+  void placeControls();
+  // How much wider and taller than the form's own size the client area is now.
+  SIZE growth() const;
   void placeControl(const ControlSpec& row);
   void sizeWindow(const RECT* suggested);
   void loadIcons();
   void releaseIcons();
   LRESULT staticColours(HDC dc, HWND control) const;
+  void limitSize(MINMAXINFO& limits) const;
 
   HINSTANCE instance_;
   const FormSpec& form_;

@@ -55,6 +55,12 @@ void MainWindow::setInterval(unsigned milliseconds) {
 
 bool MainWindow::onMessage(UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
   switch (message) {
+    case WM_CREATE:
+      addSystemMenuCommands();
+      return false;
+    case WM_SYSCOMMAND:
+      result = 0;
+      return systemCommand(static_cast<unsigned>(wParam & 0xFFF0));
     case WM_TIMER:
       if (wParam != kPollTimerId) return false;
       if (handlers_.tick) handlers_.tick();
@@ -76,6 +82,29 @@ void MainWindow::close() {
   EnumThreadWindows(GetCurrentThreadId(), hideWindow, 0);
   if (handlers_.closing) handlers_.closing();
   ExitProcess(0);
+}
+
+void MainWindow::addSystemMenuCommands() {
+  HMENU menu = GetSystemMenu(hwnd(), FALSE);
+  if (!menu) return;
+  UINT position = 0;
+  for (const SystemMenuCommand& command : kSystemMenuCommands) {
+    InsertMenuA(menu, position++, MF_BYPOSITION | MF_STRING, command.id, command.text);
+  }
+  InsertMenuA(menu, position, MF_BYPOSITION | MF_SEPARATOR, 0, nullptr);
+}
+
+// "Options..." goes the hidden Options button's way; false for the system's own commands.
+bool MainWindow::systemCommand(unsigned id) {
+  if (id == kOptionsCommand) {
+    if (handlers_.clicked) handlers_.clicked(Button::Options);
+    return true;
+  }
+  if (id == kStatisticsCommand) {
+    if (handlers_.showStatistics) handlers_.showStatistics();
+    return true;
+  }
+  return false;
 }
 
 void MainWindow::onCommand(int id, int code, HWND) {

@@ -1,6 +1,7 @@
 #pragma once
 // The main window: the console log, the current line, the chat box and the
-// command panel, the strip of controls below the client area, and the poll timer.
+// command panel, the strip of controls below the client area, the poll timer, and
+// the commands at the top of its system menu.
 
 #include <windows.h>
 
@@ -24,6 +25,7 @@ struct MainWindowHandlers {
   std::function<void(Field)> edited;    // the user changed the text of a box
   std::function<void()> tick;           // the poll timer expired
   std::function<void(Button)> clicked;  // a button was clicked
+  std::function<void()> showStatistics;  // "Statistics..." was chosen in the system menu
   // The window is being closed: the program's windows are off the screen and no tick
   // follows; the process ends once this returns.
   std::function<void()> closing;
@@ -54,6 +56,8 @@ class MainWindow : public FormWindow, public WindowText, public PollTimer {
 
  private:
   [[noreturn]] void close();
+  void addSystemMenuCommands();
+  bool systemCommand(unsigned id);
 
   MainWindowHandlers handlers_;
   bool timerRunning_ = false;

@@ -1,0 +1,125 @@
+#include "ui/opponent_table.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace orvanta {
+namespace {
+
+TableCell cell(std::string text, std::optional<double> order = std::nullopt) { return {std::move(text), order}; }
+
+OpponentRow row(std::string name, std::optional<double> kills, std::optional<double> deaths = 0.0,
+                std::optional<double> last = std::nullopt) {
+  const auto numberCell = [](std::optional<double> value, std::string otherwise) {
+    return value ? cell(std::to_string(static_cast<long long>(*value)), value) : cell(std::move(otherwise));
+  };
+  return {cell(std::move(name)), numberCell(kills, "x7"), numberCell(deaths, ""),
+          last ? cell("day " + std::to_string(static_cast<int>(*last)), last) : cell("")};
+}
+
+std::vector<std::string> shownNames(const OpponentTable& table) {
+  std::vector<std::string> names;
+  for (std::size_t i = 0; i < table.shownCount(); ++i) names.push_back(table.shownRow(i)[0].text);
+  return names;
+}
+
+// Kills 5, 5, 2 and a kill count that is no number; deaths and the last time both ways.
+std::vector<OpponentRow> opponents() {
+  return {row("bravo", 5, 1, 20), row("Alpha", 5, 3, 10), row("charlie", 2, 0), row("Delta", std::nullopt, 2, 30)};
+}
+
+TEST(OpponentTable, SortsByTheClickedColumnFirstItsOwnWayThenBack) {
+  const struct {
+    std::vector<OpponentColumn> clicks;
+    TableSort sort;
+    std::vector<std::string> names;
+  } cases[] = {
+      // Most kills first; equal kills by name, any case; a count that is no number after every number.
+      {{}, {OpponentColumn::Kills, true}, {"Alpha", "bravo", "charlie", "Delta"}},
+      {{OpponentColumn::Kills}, {OpponentColumn::Kills, false}, {"charlie", "Alpha", "bravo", "Delta"}},
+      {{OpponentColumn::Name}, {OpponentColumn::Name, false}, {"Alpha", "bravo", "charlie", "Delta"}},
+      {{OpponentColumn::Name, OpponentColumn::Name},
+       {OpponentColumn::Name, true},
+       {"Delta", "charlie", "bravo", "Alpha"}},
+      {{OpponentColumn::Deaths}, {OpponentColumn::Deaths, true}, {"Alpha", "Delta", "bravo", "charlie"}},
+      // Latest first; never seen in the journal comes last either way.
+      {{OpponentColumn::Last}, {OpponentColumn::Last, true}, {"Delta", "bravo", "Alpha", "charlie"}},
+      {{OpponentColumn::Last, OpponentColumn::Last},
+       {OpponentColumn::Last, false},
+       {"Alpha", "bravo", "Delta", "charlie"}},
+      // Another column starts again its own way.
+      {{OpponentColumn::Name, OpponentColumn::Name, OpponentColumn::Kills}, {OpponentColumn::Kills, true},
+       {"Alpha", "bravo", "charlie", "Delta"}},
+  };
+  for (const auto& c : cases) {
+    OpponentTable table;
+    table.setRows(opponents());
+    for (OpponentColumn column : c.clicks) table.clickColumn(column);
+    EXPECT_EQ(table.sort(), c.sort);
+    EXPECT_EQ(shownNames(table), c.names) << "after " << c.clicks.size() << " clicks";
+  }
+}
+
+TEST(OpponentTable, TextCellsSortAnyCaseAfterNumbers) {
+  OpponentTable table;
+  table.setRows({row("a", std::nullopt), row("b", 1), {cell("c"), cell("X2"), cell(""), cell("")},
+                 {cell("d"), cell("x1"), cell(""), cell("")}});
+  table.clickColumn(OpponentColumn::Kills);  // fewest first: 1, then "x1", "X2", then "x7"
+  EXPECT_EQ(shownNames(table), (std::vector<std::string>{"b", "d", "c", "a"}));
+}
+
+TEST(OpponentTable, FilterNarrowsByNameAnyCaseAndKeepsTheSort) {
+  CaseFolding ansi = asciiCaseFolding();
+  ansi[0xC4] = 0xE4;  // the code page's upper-case A umlaut
+  OpponentTable table(ansi);
+  std::vector<OpponentRow> rows = opponents();
+  rows.push_back(row("\xE4rger", 1));
+  rows.push_back(row("[Clan]^Leader", 9));
+  table.setRows(rows);
+  const struct {
+    const char* filter;
+    std::vector<std::string> names;
+  } cases[] = {
+      {"A", {"[Clan]^Leader", "Alpha", "bravo", "charlie", "Delta"}},
+      {"LPH", {"Alpha"}},
+      {"\xC4R", {"\xE4rger"}},
+      {"]^l", {"[Clan]^Leader"}},
+      {"zz", {}},
+      {"", {"[Clan]^Leader", "Alpha", "bravo", "charlie", "\xE4rger", "Delta"}},
+  };
+  for (const auto& c : cases) {
+    table.setFilter(c.filter);
+    EXPECT_EQ(shownNames(table), c.names) << c.filter;
+  }
+  table.setFilter("l");
+  table.clickColumn(OpponentColumn::Name);
+  EXPECT_EQ(shownNames(table), (std::vector<std::string>{"[Clan]^Leader", "Alpha", "charlie", "Delta"}));
+  table.setRows({row("Zola", 1), row("Bob", 3)});  // new rows: sort and filter stay
+  EXPECT_EQ(shownNames(table), (std::vector<std::string>{"Zola"}));
+  EXPECT_EQ(table.findShown("Zola"), 0u);
+  EXPECT_EQ(table.findShown("Bob"), 1u);  // not shown: one past the last
+}
+
+TEST(OpponentTable, ExportsTheShownRowsWithAHeaderLine) {
+  OpponentTable table;
+  table.setRows({row("tab\there", 4), row("line\r\nbreak, \"quoted\"", 2), row(std::string(200, 'n') + "^", 1)});
+  table.setFilter("e");
+  EXPECT_EQ(table.tabSeparated(),
+            "Name\tKills\tDeaths\tLast\r\n"
+            "tab here\t4\t0\t\r\n"
+            "line  break, \"quoted\"\t2\t0\t\r\n");
+  EXPECT_EQ(table.commaSeparated(),
+            "Name,Kills,Deaths,Last\r\n"
+            "tab\there,4,0,\r\n"
+            "\"line\r\nbreak, \"\"quoted\"\"\",2,0,\r\n");
+  table.setFilter("^");
+  EXPECT_EQ(table.commaSeparated(), "Name,Kills,Deaths,Last\r\n" + std::string(200, 'n') + "^,1,0,\r\n");
+  table.setFilter("nothing");
+  EXPECT_EQ(table.tabSeparated(), "Name\tKills\tDeaths\tLast\r\n");
+}
+
+}  // namespace
+}  // namespace orvanta
