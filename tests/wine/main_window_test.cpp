@@ -14,6 +14,7 @@
 #include "console/console_bridge.h"
 #include "support/console_side.h"
 #include "support/fake_clock.h"
+#include "support/fake_statistics_source.h"
 #include "support/fakes.h"
 #include "support/step_failures.h"
 #include "ui/main_window_form.h"
@@ -48,7 +49,8 @@ class MainWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(window.create());
-    window.setHandlers(mainWindowHandlers(window, boxes, watcher, side.outbox, clock, options, kept));
+    window.setHandlers(
+        mainWindowHandlers(window, boxes, watcher, side.outbox, clock, OtherWindows{options, statistics}, kept));
   }
 
   HWND control(Field field) const { return GetDlgItem(window.hwnd(), controlIdOf(field)); }
@@ -93,6 +95,8 @@ class MainWindowTest : public ::testing::Test {
   LogWatcher watcher{WatcherServices{side.bridge, side.typed, side.pacer, side.outbox, settings, logView, stats,
                                      clock, timeOfDay, journal, localTime, stepFailures}};
   OptionsWindow options{GetModuleHandleA(nullptr), settings};
+  testing::FakeStatisticsSource statisticsSource;
+  StatisticsWindow statistics{GetModuleHandleA(nullptr), statisticsSource, store};
 };
 
 // Whether or not the edit control reports a change of its own, a value set from

@@ -8,6 +8,7 @@
 #include "app/log_view_on_window.h"
 #include "app/settings_bindings.h"
 #include "app/startup.h"
+#include "app/statistics_presenter.h"
 #include "app/win32/main_window_handlers.h"
 #include "app/win32/process_host.h"
 #include "app/win32/program_folder.h"
@@ -18,6 +19,7 @@
 #include "ui/win32/main_window.h"
 #include "ui/win32/message_loop.h"
 #include "ui/win32/options_window.h"
+#include "ui/win32/statistics_window.h"
 #include "vocabulary/paths.h"
 #include "vocabulary/settings.h"
 #include "vocabulary/win32/clock.h"
@@ -27,9 +29,11 @@
 #include "watcher/kept_counts.h"
 #include "watcher/kill_stats.h"
 #include "watcher/log_watcher.h"
+#include "watcher/player_record.h"
 #include "watcher/win32/journal_file.h"
 #include "watcher/win32/local_clock.h"
 #include "watcher/win32/number_format.h"
+#include "watcher/win32/record_files.h"
 #include "watcher/win32/time_of_day.h"
 #include "watcher/win32/victim_file.h"
 
@@ -73,7 +77,20 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
   LogWatcher watcher(WatcherServices{console, typed, pacer, outbox, settings, logView, stats, clock, timeOfDay,
                                      journal, localTime, diagnostics});
   OptionsWindow optionsWindow(instance, settings);
-  mainWindow.setHandlers(mainWindowHandlers(mainWindow, boxes, watcher, outbox, clock, optionsWindow, keptCounts));
+
+  // What the statistics window shows: tonight's counts from the start, the files read when it first opens and
+  // every kill and death added to them as it is counted.
+  SessionTally tonight;
+  journal.listen(tonight);
+  Win32RecordFiles recordFiles(victims, userJournalPath());
+  PlayerRecord record(recordFiles, journal, ansiBracketReplacements());
+  journal.listen(record);
+  StatisticsPresenter statistics(StatisticsInputs{settings, tonight, record, clock, clock.milliseconds(), localTime,
+                                                  [&console] { return console.locateConsole().frame != 0; },
+                                                  userNumberFormat(), kVictimFileName});
+  StatisticsWindow statisticsWindow(instance, statistics, store);
+  mainWindow.setHandlers(mainWindowHandlers(mainWindow, boxes, watcher, outbox, clock,
+                                            OtherWindows{optionsWindow, statisticsWindow}, keptCounts));
 
   // The main window's Load: may end the process before the window is ever shown. The loop
   // only starts afterwards, so no tick of the poll timer runs before the sequence is done.

@@ -33,16 +33,17 @@ class ProgramButtonActions final : public ButtonActions {
 }  // namespace
 
 MainWindowHandlers mainWindowHandlers(MainWindow& mainWindow, BoxesShowSettings& boxes, LogWatcher& watcher,
-                                      Outbox& outbox, Clock& clock, OptionsWindow& optionsWindow, KeptCounts& kept) {
+                                      Outbox& outbox, Clock& clock, OtherWindows windows, KeptCounts& kept) {
   return {
       .edited = [&mainWindow, &boxes](Field box) { boxes.edited(box, mainWindow.text(box)); },
       .tick = [&watcher] { watcher.tick(); },
-      .clicked = [actions = ProgramButtonActions(mainWindow, outbox, clock, optionsWindow)](Button button) mutable {
+      .clicked = [actions = ProgramButtonActions(mainWindow, outbox, clock, windows.options)](Button button) mutable {
         buttonClicked(button, actions);
       },
-      .showStatistics = {},  // shows the statistics window once its source is wired
+      .showStatistics = [&statistics = windows.statistics] { statistics.show(); },
       .closing =
-          [&watcher, &kept] {
+          [&statistics = windows.statistics, &watcher, &kept] {
+            statistics.close();
             watcher.close(kept, [](std::uint64_t milliseconds) { Sleep(static_cast<DWORD>(milliseconds)); });
           },
   };

@@ -5,16 +5,25 @@
 #include "console/outbox.h"
 #include "ui/win32/main_window.h"
 #include "ui/win32/options_window.h"
+#include "ui/win32/statistics_window.h"
 #include "vocabulary/clock.h"
 #include "watcher/kept_counts.h"
 #include "watcher/log_watcher.h"
 
 namespace orvanta {
 
-// An edit of a box goes to the value it shows, a tick to the log watcher, and a
+// The program's windows besides the main one.
+struct OtherWindows {
+  OptionsWindow& options;
+  StatisticsWindow& statistics;
+};
+
+// An edit of a box goes to the value it shows, a tick to the log watcher, a
 // click does what the core decides for its button (buttonClicked), carried out
-// here. Closing lets the log watcher keep in kept what it could not write.
+// here, and the system menu's "Statistics..." shows the statistics window.
+// Closing closes that window, keeping its place, and lets the log watcher keep in
+// kept what it could not write.
 MainWindowHandlers mainWindowHandlers(MainWindow& mainWindow, BoxesShowSettings& boxes, LogWatcher& watcher,
-                                      Outbox& outbox, Clock& clock, OptionsWindow& optionsWindow, KeptCounts& kept);
+                                      Outbox& outbox, Clock& clock, OtherWindows windows, KeptCounts& kept);
 
 }  // namespace orvanta
