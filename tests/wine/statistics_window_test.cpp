@@ -28,13 +28,22 @@ std::vector<OpponentRow> fourOpponents() {
           opponentRow("charlie", 2, 0), opponentRow("[KoS]Delta", 9, 2, "2027-01-02 19:30", 30)};
 }
 
+// Thirty days of play, some without any.
+std::vector<ChartDay> thirtyDays() {
+  std::vector<ChartDay> days;
+  for (int day = 0; day < kChartDays; ++day) {
+    days.push_back({std::to_string(day + 1), day % 4 == 0 ? 0u : unsigned(day % 7 * 3), unsigned(day % 5)});
+  }
+  return days;
+}
+
 class StatisticsWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     source.rows = fourOpponents();
     source.figures[StatisticsFigure::PlayerName] = "Tavik Rhee";
     source.figures[StatisticsFigure::TotalKills] = "23";
-    source.days = testing::sampleStatistics().days;
+    source.days = thirtyDays();
     window.show();
     ASSERT_NE(window.hwnd(), nullptr);
   }
