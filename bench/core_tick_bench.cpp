@@ -18,6 +18,7 @@
 #include "app/settings_bindings.h"
 #include "console/console_bridge.h"
 #include "console/log_lines.h"
+#include "long_record.h"
 #include "support/console_side.h"
 #include "support/fake_clock.h"
 #include "support/fakes.h"
@@ -26,6 +27,7 @@
 #include "watcher/kill_stats.h"
 #include "watcher/log_cursor.h"
 #include "watcher/log_watcher.h"
+#include "watcher/player_record.h"
 #include "watcher/rules.h"
 
 namespace orvanta {
@@ -256,10 +258,8 @@ void BM_WholeTickUnchanged(benchmark::State& state) {
   setBytes(state, program.console.logText().size());
 }
 
-// The whole tick of a kill: its line read and examined, the kill counted, its reply typed, the statistics kept
-// and its journal line written. The reply before it is out by then, so every tick types one.
-void BM_WholeTickWithAKill(benchmark::State& state) {
-  WatchedProgram program(static_cast<std::size_t>(state.range(0)));
+// A kill a tick: the reply before it is out by then, so every tick types one.
+void killEveryTick(benchmark::State& state, WatchedProgram& program) {
   constexpr std::string_view kVictims[] = {"Padawan", "Ann", "Cid", "Dex"};
   std::size_t kills = 0;
   for (auto _ : state) {
@@ -269,6 +269,28 @@ void BM_WholeTickWithAKill(benchmark::State& state) {
     state.ResumeTiming();
     program.watcher.tick();
   }
+}
+
+// The whole tick of a kill: its line read and examined, the kill counted, its reply typed, the statistics kept
+// and its journal line written.
+void BM_WholeTickWithAKill(benchmark::State& state) {
+  WatchedProgram program(static_cast<std::size_t>(state.range(0)));
+  killEveryTick(state, program);
+}
+
+// The same while the statistics window is open over a long record, which hears of every kill as it is counted,
+// as does the tally since the start.
+void BM_WholeTickWithAKillAndTheStatisticsOpen(benchmark::State& state) {
+  WatchedProgram program(static_cast<std::size_t>(state.range(0)));
+  testing::InMemoryRecordFiles files;
+  files.victims = longVictimFile();
+  files.journalText = longJournal();
+  PlayerRecord record(files, program.journal, {});
+  SessionTally tonight;
+  program.journal.listen(tonight);
+  program.journal.listen(record);
+  record.readFiles();
+  killEveryTick(state, program);
 }
 
 void sizes(benchmark::internal::Benchmark* b) {
@@ -286,6 +308,7 @@ BENCHMARK(BM_CoreTickPrintOverASelection)->Arg(32 << 10);
 BENCHMARK(BM_CoreTickOneUnfinishedLine)->Arg(32 << 10)->Arg(1 << 20);
 BENCHMARK(BM_WholeTickUnchanged)->Apply(sizes);
 BENCHMARK(BM_WholeTickWithAKill)->Arg(1 << 10)->Arg(32 << 10);
+BENCHMARK(BM_WholeTickWithAKillAndTheStatisticsOpen)->Arg(1 << 10)->Arg(32 << 10);
 
 }  // namespace
 }  // namespace orvanta

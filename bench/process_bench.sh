@@ -36,9 +36,13 @@
 # to <build>/process-bench/results.txt.
 #
 # usage: bench/process_bench.sh --baseline EXE [--orvanta EXE] [--pairs N] [--seconds S] [--count-seconds C]
-#                               [--build DIR] [--no-build]
-#   --baseline EXE  the orvanta.exe before the change
-#   --orvanta EXE   the orvanta.exe after it (default: the build tree's); the other programs come from the tree
+#                               [--open-statistics] [--build DIR] [--no-build]
+#   --baseline EXE      the orvanta.exe before the change
+#   --orvanta EXE       the orvanta.exe after it (default: the build tree's); the other programs come from the tree
+#   --open-statistics   in the CPU conditions the candidate runs with its statistics window open over a record of
+#                       10,000 opponents and 200,000 journal lines (tools/record-fixture), opened through its system
+#                       menu (statistics-opener.exe) before the warm-up; "open" lines give how long each opening
+#                       took until the whole list showed
 # The build tree is build/windows; ORVANTA_BUILD_PREFIX=build/NAME makes it build/NAME-windows.
 # Read whole before it runs (the braces around it all), so that a change to this file during a run, as a checkout
 # makes, does not reach the run.
@@ -62,9 +66,10 @@ main_window_caption="Vexdal's Orvanta for Academy Mod v1.6"
 build=build/windows
 [ -z "${ORVANTA_BUILD_PREFIX:-}" ] || build=$ORVANTA_BUILD_PREFIX-windows
 rebuild=1
+open_statistics=0
 baseline_exe=""
 candidate_exe=""
-usage="usage: $0 --baseline EXE [--orvanta EXE] [--pairs N] [--seconds S] [--count-seconds C] [--build DIR] [--no-build]"
+usage="usage: $0 --baseline EXE [--orvanta EXE] [--pairs N] [--seconds S] [--count-seconds C] [--open-statistics] [--build DIR] [--no-build]"
 while [ $# -gt 0 ]; do
   case $1 in
     --baseline) baseline_exe=$(realpath "$2"); shift 2 ;;
@@ -73,6 +78,7 @@ while [ $# -gt 0 ]; do
     --seconds) seconds=$2; shift 2 ;;
     --count-seconds) count_seconds=$2; shift 2 ;;
     --build) build=$2; shift 2 ;;
+    --open-statistics) open_statistics=1; shift ;;
     --no-build) rebuild=0; shift ;;
     *) echo "$usage" >&2; exit 2 ;;
   esac
@@ -101,7 +107,7 @@ tools/wine/wine-session stop "$work"
 rm -rf "$work"
 mkdir -p "$run/baseline" "$run/candidate"
 # Each build runs from a folder of its own: orvanta keeps its per-victim file beside itself.
-for exe in standin-console bench-floor bench-driver; do cp "$build/bin/$exe.exe" "$run/"; done
+for exe in standin-console bench-floor bench-driver statistics-opener; do cp "$build/bin/$exe.exe" "$run/"; done
 cp "$baseline_exe" "$run/baseline/orvanta.exe"
 cp "$candidate_exe" "$run/candidate/orvanta.exe"
 
@@ -222,6 +228,23 @@ forget_kills() {
   rm -f "$run"/*/skarvel.dll
 }
 
+# The record the statistics window opens over: the per-victim file, put beside the candidate before each start,
+# and the journal in the session's %APPDATA%, which the candidate appends to.
+record_victims=$work/record-victims.ini
+if [ "$open_statistics" = 1 ]; then
+  appdata=$("$wine_bin/wine64" cmd /c 'echo %APPDATA%' </dev/null 2>/dev/null | tr -d '\r')
+  appdata=$("$wine_bin/wine64" winepath -u "$appdata" </dev/null 2>/dev/null | tr -d '\r')
+  mkdir -p "$appdata/Orvanta"
+  step tools/record-fixture --victims "$record_victims" --journal "$appdata/Orvanta/journal.csv" \
+    --opponents 10000 --rows 200000
+fi
+
+# open_statistics_of <condition> <round>: the candidate's statistics window opened, and how long it took.
+open_statistics_of() {
+  "$wine_bin/wine64" "$run/statistics-opener.exe" --caption "$main_window_caption" --rows 10000 </dev/null 2>>"$log" |
+    tr -d '\r' | awk -v what="$1 $2" '$1 == "opened-ms" { print "open", what, $2 }' >>"$raw"
+}
+
 # The program of a role, as start_program takes it.
 program_of() { case $1 in floor) echo bench-floor.exe ;; *) echo "$1/orvanta.exe" ;; esac; }
 
@@ -242,8 +265,12 @@ run_case() {
   esac
   [ -z "$console" ] || wine_run "$run/bench-driver.exe" wait >/dev/null
   [ "$condition" != chat-minimised ] || minimised=--minimised
+  local statistics=0
+  [ "$open_statistics" = 0 ] || [ "$role" != candidate ] || statistics=1
+  [ "$statistics" = 0 ] || cp "$record_victims" "$run/candidate/skarvel.dll"
   start_program $minimised "$(program_of "$role")"
   local pid=$started
+  [ "$statistics" = 0 ] || open_statistics_of "$condition" "$round"
   if [ "$condition" = kills ]; then
     # Kills from the start of the warm-up to the end of the measurement; replies timed on the driver's clock.
     "$wine_bin/wine64" "$run/bench-driver.exe" print --count "$((warmup + seconds))" --gap-ms 1000 \
@@ -459,6 +486,7 @@ results=$work/results.txt
       if ($2 == "alone" || $2 == "kill-then-line") timed("isolated " $3, $4)
     }
     $1 == "huge" { huge[++nh] = $0 }
+    $1 == "open" { opened[++no] = $4 }
     END {
       printf "CPU, %% of one core: medians over %d rounds of %d s; ratios: the median of the per-round ratios, (lowest-highest)\n", rounds, seconds
       print  "against the same round'"'"'s run (the floor of chat minimised is the chat floor)."
@@ -502,6 +530,12 @@ results=$work/results.txt
         printf "  %-9s %7.1f s %-16s %7d %-26s %6.2f s in %.0f s\n", f[2], h["print-ms"] / 1000, answer, h["probes"], longest,
           h["program-s"], h["wall-s"]
       }
+      if (no) {
+        sort(opened, no)
+        printf "\nthe candidate ran with its statistics window open over 10,000 opponents and 200,000 journal lines;\n"
+        printf "opening it, system menu to the whole list shown: %d times, median %.1f ms (min %.1f, max %.1f)\n", no,
+          median(opened, no), opened[1], opened[no]
+      }
     }' "$raw"
 } >"$results"
 cat "$results"
@@ -509,7 +543,7 @@ cat "$results"
   echo
   echo "raw: cpu <condition> <role> <round> <place in the round> <wall s> <program CPU s> <wineserver CPU s>;"
   echo "reply <role> <round> <kill to reply ms | none>; count ...; latency <pattern> <role> <kill to reply ms | none>;"
-  echo "huge ..."
+  echo "huge ...; open <condition> <round> <system menu to the whole list shown, ms>"
   cat "$raw"
 } >>"$results"
 echo "process_bench: summary and raw lines in $results"

@@ -4,11 +4,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "app/statistics_presenter.h"
+#include "long_record.h"
 #include "support/fake_clock.h"
 #include "support/fakes.h"
 #include "watcher/journal.h"
@@ -20,43 +20,10 @@
 namespace orvanta {
 namespace {
 
-constexpr int kOpponents = 10000;
-constexpr int kJournalRows = 200000;
-
-std::string opponentName(int number) {
-  char name[64] = {};
-  // Some names hold brackets, a comma or a quote, as players' names do.
-  const char* const shapes[] = {"Padawan %05d", "[Jedi]Knight %05d", "Vale, Gorrin %05d", "\"The\" Sith %05d"};
-  std::snprintf(name, sizeof name, shapes[number % 4], number);
-  return name;
-}
-
-std::string victimFile() {
-  std::string text;
-  for (int i = 0; i < kOpponents; ++i) {
-    text += '[';
-    text += victimSection(opponentName(i));
-    text += "]\r\nkills=" + std::to_string(i % 97 + 1) + "\r\n";
-  }
-  return text;
-}
-
-// A year of evenings, a kill or death a row, against every opponent in turn.
-std::string journalText() {
-  std::string text(kJournalHeader);
-  for (int i = 0; i < kJournalRows; ++i) {
-    const int dayOfYear = i * 365 / kJournalRows;
-    const LocalTime at{2026, dayOfYear / 31 % 12 + 1, dayOfYear % 28 + 1, 18 + i % 5, i % 60, i % 59, 60};
-    const JournalEvent event = i % 3 == 0 ? JournalEvent::Death : JournalEvent::Kill;
-    text += journalRow({at, event, i % 2 == 0 ? JournalHow::Saber : JournalHow::Kick, opponentName(i % kOpponents)});
-  }
-  return text;
-}
-
 struct LongRecord {
   LongRecord() {
-    files.victims = victimFile();
-    files.journalText = journalText();
+    files.victims = longVictimFile();
+    files.journalText = longJournal();
   }
   testing::InMemoryRecordFiles files;
   testing::InMemoryJournalFile journalFile;
@@ -87,13 +54,13 @@ void BM_ReadJournal(benchmark::State& state) {
     while (reader.next(entry)) ++rows;
     benchmark::DoNotOptimize(rows);
   }
-  state.SetItemsProcessed(state.iterations() * kJournalRows);
+  state.SetItemsProcessed(state.iterations() * kLongRecordJournalRows);
 }
 
 void BM_ReadVictimFile(benchmark::State& state) {
   const std::string& text = *longRecord().files.victims;
   for (auto _ : state) benchmark::DoNotOptimize(readVictimValues(text));
-  state.SetItemsProcessed(state.iterations() * kOpponents);
+  state.SetItemsProcessed(state.iterations() * kLongRecordOpponents);
 }
 
 // Opening the window: both files read, the list's rows and the chart made.
@@ -113,7 +80,7 @@ void BM_LiveEntryWithAllLoaded(benchmark::State& state) {
   LongRecord& in = longRecord();
   PlayerRecord record(in.files, in.journal, {});
   record.readFiles();
-  JournalEntry entry{in.localClock.time, JournalEvent::Kill, JournalHow::Saber, opponentName(kOpponents / 2 + 1)};
+  JournalEntry entry{in.localClock.time, JournalEvent::Kill, JournalHow::Saber, opponentName(kLongRecordOpponents / 2 + 1)};
   for (auto _ : state) {
     entry.event = entry.event == JournalEvent::Kill ? JournalEvent::Death : JournalEvent::Kill;
     record.entryAdded(entry);

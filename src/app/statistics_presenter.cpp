@@ -77,6 +77,11 @@ std::string StatisticsPresenter::figure(StatisticsFigure figure) const {
   return {};
 }
 
+std::uint64_t StatisticsPresenter::changes() const {
+  // Both only ever grow while the clock goes forward, so their sum moves whenever either does.
+  return in_.record.changes() + static_cast<std::uint64_t>(dayNumber(dateOf(in_.localClock.now())));
+}
+
 std::vector<OpponentRow> StatisticsPresenter::opponents() const {
   const std::vector<Opponent>& opponents = in_.record.opponents();
   std::vector<OpponentRow> rows;

@@ -34,7 +34,8 @@ class StatisticsPresenter : public StatisticsSource {
   explicit StatisticsPresenter(StatisticsInputs inputs) : in_(std::move(inputs)) {}
 
   void refresh() override { in_.record.readFiles(); }
-  std::uint64_t changes() const override { return in_.record.changes(); }
+  // Moves with the record, and with the day: the chart's last day is always today.
+  std::uint64_t changes() const override;
   std::string figure(StatisticsFigure figure) const override;
   std::vector<OpponentRow> opponents() const override;
   std::vector<ChartDay> chart() const override;

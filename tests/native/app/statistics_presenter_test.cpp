@@ -101,8 +101,9 @@ TEST_F(StatisticsPresenterTest, EachOpponentIsARowOfTextsAndTheirOrder) {
                       journalRow({{2027, 1, 2, 18, 4, 5, -210}, JournalEvent::Death, JournalHow::Kick, "Ann"}) +
                       journalRow({{2027, 1, 2, 20, 0, 0, 60}, JournalEvent::Death, JournalHow::Kick, "Dex"});
   StatisticsPresenter shown = presenter({",", "."});
+  const std::uint64_t before = shown.changes();
   shown.refresh();
-  EXPECT_EQ(shown.changes(), record.changes());
+  EXPECT_NE(shown.changes(), before) << "the files read are a change";
   std::vector<OpponentRow> rows = shown.opponents();
   ASSERT_EQ(rows.size(), 3u);
   const auto cell = [&rows](std::size_t row, OpponentColumn column) {
@@ -137,6 +138,12 @@ TEST_F(StatisticsPresenterTest, TheChartHoldsTheLastDaysUpToTonightLabelledByThe
   EXPECT_EQ(chart.back().label, "2");
   EXPECT_EQ(chart.back().deaths, 1u);
   EXPECT_EQ(chart[kChartDays - 2].label, "1");
+
+  // Past midnight the window is told to draw the chart again, its last day the new one.
+  const std::uint64_t beforeMidnight = shown.changes();
+  localClock.time = {2027, 1, 3, 0, 0, 1, 60};
+  EXPECT_NE(shown.changes(), beforeMidnight);
+  EXPECT_EQ(shown.chart().back().label, "3");
 }
 
 }  // namespace
