@@ -1,7 +1,7 @@
 // The statistics window of the real orvanta.exe, reached as a player reaches it, through the main window's system
 // menu, beside the real stand-in console: it opens once, beside the Options dialog that the same menu opens; what
 // the console prints while it is open shows in its list and its figures within a second; a click on a column's
-// header sorts the list; Copy puts the list as shown on the clipboard. The player's own journal waits aside
+// header sorts the list; Copy puts the list as shown on the clipboard, Save as... in a file. The player's own journal waits aside
 // meanwhile (harness/player_journal_backup.h).
 
 #include <windows.h>
@@ -15,6 +15,7 @@
 #include "harness/player_journal_backup.h"
 #include "harness/watched_console_test.h"
 #include "harness/window_driver.h"
+#include "test_support/file_bytes.h"
 #include "test_support/waiting.h"
 #include "ui/main_window_form.h"
 #include "ui/statistics_window_form.h"
@@ -23,6 +24,7 @@ namespace orvanta {
 namespace {
 
 using namespace harness;
+using test_support::fileBytes;
 using test_support::waitUntil;
 
 using Rows = std::vector<std::vector<std::string>>;
@@ -149,6 +151,18 @@ TEST_F(StatisticsTest, KillsAndDeathsPrintedWhileItIsOpenShowInItsListAndFigures
   EXPECT_TRUE(listShows(statistics, {{"Old Foe", "3", "0", ""}}));
   clickButton(control(statistics, StatisticsControl::Copy));
   EXPECT_EQ(clipboardText(), "Name\tKills\tDeaths\tLast\r\nOld Foe\t3\t0\t\r\n");
+
+  // Save as...: the standard dialog, a name typed into it where it puts the focus, Enter.
+  const std::string saved = folder_.file("opponents.csv");
+  PostMessageA(control(statistics, StatisticsControl::SaveAs), BM_CLICK, 0, 0);
+  const HWND dialog = waitForWindow(programId(), "Save As");
+  ASSERT_NE(dialog, nullptr) << "no save dialog";
+  HWND nameBox = nullptr;
+  ASSERT_TRUE(waitUntil([&] { return (nameBox = focusOf(dialog)) != nullptr; }, 5000));
+  setTextOf(nameBox, saved);
+  PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+  EXPECT_TRUE(waitUntil([&] { return fileBytes(saved) == "Name,Kills,Deaths,Last\r\nOld Foe,3,0,\r\n"; }, 5000))
+      << fileBytes(saved).value_or("<no file>");
 }
 
 }  // namespace
