@@ -70,7 +70,7 @@ void BM_OpenStatistics(benchmark::State& state) {
     PlayerRecord record(in.files, in.journal, {});
     const StatisticsPresenter presenter = presenterOf(in, record);
     record.readFiles();
-    benchmark::DoNotOptimize(presenter.opponents());
+    benchmark::DoNotOptimize(presenter.opponentsChangedSince(0));
     benchmark::DoNotOptimize(presenter.chart());
   }
 }

@@ -31,11 +31,23 @@ std::vector<OpponentRow> manyOpponents() {
   return rows;
 }
 
+// Every row taken, as the window opens.
 void BM_TakeNewRows(benchmark::State& state) {
-  const std::vector<OpponentRow> rows = manyOpponents();
-  OpponentTable table;
+  const std::vector<PlacedRow> rows = testing::placed(manyOpponents());
   for (auto _ : state) {
-    table.setRows(rows);
+    OpponentTable table;
+    table.update(rows);
+    benchmark::DoNotOptimize(table.shownCount());
+  }
+}
+
+// One opponent's row changed by a kill, as the window takes it within a second of the kill.
+void BM_TakeOneChangedRow(benchmark::State& state) {
+  OpponentTable table;
+  table.update(testing::placed(manyOpponents()));
+  std::size_t kills = 0;
+  for (auto _ : state) {
+    table.update({{kOpponents / 2, testing::opponentRow("Kestrel Vale", static_cast<unsigned>(++kills), 3)}});
     benchmark::DoNotOptimize(table.shownCount());
   }
 }
@@ -43,7 +55,7 @@ void BM_TakeNewRows(benchmark::State& state) {
 // Each click sorts by the next column, its own way first, then again the other way round.
 void BM_SortByAClickedColumn(benchmark::State& state) {
   OpponentTable table;
-  table.setRows(manyOpponents());
+  table.update(testing::placed(manyOpponents()));
   const OpponentColumn columns[] = {OpponentColumn::Name, OpponentColumn::Name, OpponentColumn::Kills,
                                     OpponentColumn::Deaths, OpponentColumn::Last, OpponentColumn::Last};
   std::size_t click = 0;
@@ -56,7 +68,7 @@ void BM_SortByAClickedColumn(benchmark::State& state) {
 // The filter as a name is typed into it, a character at a time, and deleted again.
 void BM_FilterAsTyped(benchmark::State& state) {
   OpponentTable table;
-  table.setRows(manyOpponents());
+  table.update(testing::placed(manyOpponents()));
   const std::string typed = "kestrel vale4";
   std::size_t keystroke = 0;
   for (auto _ : state) {
@@ -68,11 +80,12 @@ void BM_FilterAsTyped(benchmark::State& state) {
 
 void BM_CopyTheList(benchmark::State& state) {
   OpponentTable table;
-  table.setRows(manyOpponents());
+  table.update(testing::placed(manyOpponents()));
   for (auto _ : state) benchmark::DoNotOptimize(table.tabSeparated());
 }
 
 BENCHMARK(BM_TakeNewRows)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TakeOneChangedRow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SortByAClickedColumn)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FilterAsTyped)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CopyTheList)->Unit(benchmark::kMillisecond);

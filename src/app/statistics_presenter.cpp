@@ -77,19 +77,15 @@ std::string StatisticsPresenter::figure(StatisticsFigure figure) const {
   return {};
 }
 
-std::uint64_t StatisticsPresenter::changes() const {
-  // Both only ever grow while the clock goes forward, so their sum moves whenever either does.
-  return in_.record.changes() + static_cast<std::uint64_t>(dayNumber(dateOf(in_.localClock.now())));
-}
-
-std::vector<OpponentRow> StatisticsPresenter::opponents() const {
+std::vector<PlacedRow> StatisticsPresenter::opponentsChangedSince(std::uint64_t since) const {
   const std::vector<Opponent>& opponents = in_.record.opponents();
-  std::vector<OpponentRow> rows;
-  rows.reserve(opponents.size());
-  for (const Opponent& opponent : opponents) {
-    rows.push_back({TableCell{opponent.name, std::nullopt}, killsCell(opponent, in_.numbers.decimalSeparator),
-                    TableCell{std::to_string(opponent.deaths), static_cast<double>(opponent.deaths)},
-                    lastCell(opponent.last)});
+  std::vector<PlacedRow> rows;
+  for (const std::size_t place : in_.record.opponentsChangedSince(since)) {
+    const Opponent& opponent = opponents[place];
+    rows.push_back({place,
+                    {TableCell{opponent.name, std::nullopt}, killsCell(opponent, in_.numbers.decimalSeparator),
+                     TableCell{std::to_string(opponent.deaths), static_cast<double>(opponent.deaths)},
+                     lastCell(opponent.last)}});
   }
   return rows;
 }

@@ -34,10 +34,9 @@ class StatisticsPresenter : public StatisticsSource {
   explicit StatisticsPresenter(StatisticsInputs inputs) : in_(std::move(inputs)) {}
 
   void refresh() override { in_.record.readFiles(); }
-  // Moves with the record, and with the day: the chart's last day is always today.
-  std::uint64_t changes() const override;
+  std::uint64_t changes() const override { return in_.record.changes(); }
   std::string figure(StatisticsFigure figure) const override;
-  std::vector<OpponentRow> opponents() const override;
+  std::vector<PlacedRow> opponentsChangedSince(std::uint64_t since) const override;
   std::vector<ChartDay> chart() const override;
 
   // Shown for a ratio without deaths to divide by, and for kills per hour before a minute was played.

@@ -84,16 +84,21 @@ std::string OpponentTable::folded(std::string_view text) const {
   return result;
 }
 
-void OpponentTable::setRows(std::vector<OpponentRow> rows) {
-  rows_ = std::move(rows);
-  foldedCells_.resize(rows_.size());
-  for (std::size_t row = 0; row < rows_.size(); ++row) {
-    for (std::size_t column = 0; column < kOpponentColumns; ++column) {
-      foldedCells_[row][column] = folded(rows_[row][column].text);
+void OpponentTable::update(std::vector<PlacedRow> changed) {
+  for (PlacedRow& placed : changed) {
+    if (placed.place >= rows_.size()) {
+      rows_.resize(placed.place + 1);
+      foldedCells_.resize(placed.place + 1);
     }
+    for (std::size_t column = 0; column < kOpponentColumns; ++column) {
+      foldedCells_[placed.place][column] = folded(placed.row[column].text);
+    }
+    rows_[placed.place] = std::move(placed.row);
   }
-  sorted_.resize(rows_.size());
-  std::iota(sorted_.begin(), sorted_.end(), std::uint32_t{0});
+  if (sorted_.size() != rows_.size()) {
+    sorted_.resize(rows_.size());
+    std::iota(sorted_.begin(), sorted_.end(), std::uint32_t{0});
+  }
   reorder();
 }
 

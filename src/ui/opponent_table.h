@@ -31,8 +31,9 @@ class OpponentTable {
  public:
   explicit OpponentTable(const CaseFolding& folding = asciiCaseFolding());
 
-  // New rows in place of the old; the sort and the filter stay.
-  void setRows(std::vector<OpponentRow> rows);
+  // The rows changed take their places, those at places not seen before join the others; the sort and the filter
+  // stay.
+  void update(std::vector<PlacedRow> changed);
   // A click on the column's header: a new column sorts its own first way (names A to Z, the others most or latest
   // first), the sorted column the other way round.
   void clickColumn(OpponentColumn column);

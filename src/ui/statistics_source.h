@@ -3,6 +3,7 @@
 // opponents and the days of its chart. The window knows nothing of where they come from.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -35,10 +36,17 @@ enum class OpponentColumn { Name, Kills, Deaths, Last };
 inline constexpr std::size_t kOpponentColumns = 4;
 using OpponentRow = std::array<TableCell, kOpponentColumns>;
 
+// An opponent's row and its place among all of them, which stays the opponent's.
+struct PlacedRow {
+  std::size_t place = 0;
+  OpponentRow row;
+};
+
 struct ChartDay {
   std::string label;  // the day of the month
   unsigned kills = 0;
   unsigned deaths = 0;
+  bool operator==(const ChartDay&) const = default;
 };
 
 inline constexpr int kChartDays = 30;
@@ -48,11 +56,12 @@ class StatisticsSource {
   virtual ~StatisticsSource() = default;
   // While the window is open, when it opens and once a second: reads what is still to be read.
   virtual void refresh() = 0;
-  // Grows with every change of the opponents or the chart's days.
+  // Grows with every change of the opponents.
   virtual std::uint64_t changes() const = 0;
   virtual std::string figure(StatisticsFigure figure) const = 0;
-  // Every opponent, in no particular order.
-  virtual std::vector<OpponentRow> opponents() const = 0;
+  // The rows of the opponents changed since changes() was `since`, each in its place: every opponent for 0. A
+  // place not given before is a new opponent.
+  virtual std::vector<PlacedRow> opponentsChangedSince(std::uint64_t since) const = 0;
   // The last kChartDays days, oldest first, today last.
   virtual std::vector<ChartDay> chart() const = 0;
 };

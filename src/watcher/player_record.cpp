@@ -43,7 +43,11 @@ bool PlayerRecord::readFiles() {
       read = true;
     }
   }
-  if (read) ++changes_;
+  if (read) {
+    ++changes_;
+    // A file read may have changed anyone.
+    changedAt_.assign(opponents_.size(), changes_);
+  }
   return read;
 }
 
@@ -76,7 +80,17 @@ void PlayerRecord::entryAdded(const JournalEntry& entry) {
     countKill(opponentByKey([&] { return entry.otherPlayer; }));
   }
   if (journalRead_) countInJournal(entry);
-  if (toVictimFile || journalRead_) ++changes_;
+  if (!toVictimFile && !journalRead_) return;
+  ++changes_;
+  changedAt_[touched_] = changes_;
+}
+
+std::vector<std::size_t> PlayerRecord::opponentsChangedSince(std::uint64_t since) const {
+  std::vector<std::size_t> changed;
+  for (std::size_t place = 0; place < changedAt_.size(); ++place) {
+    if (changedAt_[place] > since) changed.push_back(place);
+  }
+  return changed;
 }
 
 void PlayerRecord::countInJournal(const JournalEntry& entry) {
@@ -110,8 +124,12 @@ void PlayerRecord::countKill(Opponent& victim) {
 template <typename Name>
 Opponent& PlayerRecord::opponentByKey(Name&& name) {
   const auto [found, added] = byKey_.try_emplace(key_, opponents_.size());
-  if (added) opponents_.emplace_back().name = name();
-  return opponents_[found->second];
+  if (added) {
+    opponents_.emplace_back().name = name();
+    changedAt_.push_back(0);
+  }
+  touched_ = found->second;
+  return opponents_[touched_];
 }
 
 void PlayerRecord::keyOfPlayer(std::string_view name) {

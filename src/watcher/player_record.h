@@ -63,8 +63,10 @@ class PlayerRecord : public JournalListener {
   // A kill or death counted now: added to what was read, for the files it is read from.
   void entryAdded(const JournalEntry& entry) override;
 
-  // Every opponent of either file, in no particular order.
+  // Every opponent of either file, in no particular order; an opponent keeps its place, new ones come last.
   const std::vector<Opponent>& opponents() const { return opponents_; }
+  // The places in opponents() of those changed since changes() was `since`, in order: all of them for 0.
+  std::vector<std::size_t> opponentsChangedSince(std::uint64_t since) const;
   // The `days` days up to and including `today`, oldest first, each with its kills and deaths.
   std::vector<DayCounts> lastDays(const LocalDate& today, int days) const;
   // Grows with every change of the opponents or the days.
@@ -77,7 +79,8 @@ class PlayerRecord : public JournalListener {
   void countInJournal(const JournalEntry& entry);
   void countKill(Opponent& victim);
   DayCounts& dayOf(const LocalTime& time);
-  // The opponent whose section's folded name is key_; new ones are added with the name that name() gives.
+  // The opponent whose section's folded name is key_, its place then in touched_; new ones are added with the
+  // name that name() gives.
   template <typename Name>
   Opponent& opponentByKey(Name&& name);
   // Sets key_ to the key of the section that the profile functions find for the player's name.
@@ -90,6 +93,8 @@ class PlayerRecord : public JournalListener {
   bool journalRead_ = false;
   std::size_t journalRowsSkipped_ = 0;
   std::vector<Opponent> opponents_;
+  std::vector<std::uint64_t> changedAt_;  // for each opponent, changes() after its last change
+  std::size_t touched_ = 0;
   std::unordered_map<std::string, std::size_t> byKey_;  // where in opponents_, by their section's folded name
   std::map<LocalDate, DayCounts> days_;
   DayCounts* lastDay_ = nullptr;  // in days_, the day counted last

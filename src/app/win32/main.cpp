@@ -8,8 +8,8 @@
 #include "app/log_view_on_window.h"
 #include "app/settings_bindings.h"
 #include "app/startup.h"
-#include "app/statistics_presenter.h"
 #include "app/win32/main_window_handlers.h"
+#include "app/win32/player_statistics.h"
 #include "app/win32/process_host.h"
 #include "app/win32/program_folder.h"
 #include "console/command_pacer.h"
@@ -19,7 +19,6 @@
 #include "ui/win32/main_window.h"
 #include "ui/win32/message_loop.h"
 #include "ui/win32/options_window.h"
-#include "ui/win32/statistics_window.h"
 #include "vocabulary/paths.h"
 #include "vocabulary/settings.h"
 #include "vocabulary/win32/clock.h"
@@ -29,11 +28,9 @@
 #include "watcher/kept_counts.h"
 #include "watcher/kill_stats.h"
 #include "watcher/log_watcher.h"
-#include "watcher/player_record.h"
 #include "watcher/win32/journal_file.h"
 #include "watcher/win32/local_clock.h"
 #include "watcher/win32/number_format.h"
-#include "watcher/win32/record_files.h"
 #include "watcher/win32/time_of_day.h"
 #include "watcher/win32/victim_file.h"
 
@@ -78,19 +75,9 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
                                      journal, localTime, diagnostics});
   OptionsWindow optionsWindow(instance, settings);
 
-  // What the statistics window shows: tonight's counts from the start, the files read when it first opens and
-  // every kill and death added to them as it is counted.
-  SessionTally tonight;
-  journal.listen(tonight);
-  Win32RecordFiles recordFiles(victims, userJournalPath());
-  PlayerRecord record(recordFiles, journal, ansiBracketReplacements());
-  journal.listen(record);
-  StatisticsPresenter statistics(StatisticsInputs{settings, tonight, record, clock, clock.milliseconds(), localTime,
-                                                  [&console] { return console.locateConsole().frame != 0; },
-                                                  userNumberFormat(), kVictimFileName});
-  StatisticsWindow statisticsWindow(instance, statistics, store);
+  PlayerStatistics statistics(instance, {settings, journal, victims, kVictimFileName, clock, localTime, console, store});
   mainWindow.setHandlers(mainWindowHandlers(mainWindow, boxes, watcher, outbox, clock,
-                                            OtherWindows{optionsWindow, statisticsWindow}, keptCounts));
+                                            OtherWindows{optionsWindow, statistics.window()}, keptCounts));
 
   // The main window's Load: may end the process before the window is ever shown. The loop
   // only starts afterwards, so no tick of the poll timer runs before the sequence is done.

@@ -66,6 +66,7 @@ bool StatisticsWindow::open() {
   takeKeptPlace();
   source_.refresh();
   showFigures();
+  showChart();
   showOpponents();
   SetTimer(hwnd(), kStatisticsTimerId, kStatisticsRefreshMs, nullptr);
   ShowWindow(hwnd(), SW_SHOW);
@@ -112,6 +113,7 @@ void StatisticsWindow::laidOut() {
 void StatisticsWindow::refresh() {
   source_.refresh();
   showFigures();
+  showChart();
   if (source_.changes() != shownChanges_) showOpponents();
 }
 
@@ -123,12 +125,20 @@ void StatisticsWindow::showFigures() {
   }
 }
 
+// Only the opponents changed since they were last shown are taken again.
 void StatisticsWindow::showOpponents() {
+  const std::uint64_t since = shownChanges_;
   shownChanges_ = source_.changes();
   const std::string selected = selectedName();
-  table_.setRows(source_.opponents());
-  days_ = source_.chart();
+  table_.update(source_.opponentsChangedSince(since));
   showTable(selected, false);
+}
+
+// Drawn again when a day's counts changed, or a new day began.
+void StatisticsWindow::showChart() {
+  std::vector<ChartDay> days = source_.chart();
+  if (days == days_) return;
+  days_ = std::move(days);
   InvalidateRect(control(controlIdOf(StatisticsControl::Chart)), nullptr, FALSE);
 }
 

@@ -42,6 +42,7 @@ class StatisticsWindow : public FormWindow {
   void refresh();
   void showFigures();
   void showOpponents();
+  void showChart();
   // The table's shown rows in the list, the opponent by this name selected again.
   void showTable(const std::string& selectedName, bool bringIntoView);
   std::string selectedName() const;

@@ -104,10 +104,11 @@ TEST_F(StatisticsPresenterTest, EachOpponentIsARowOfTextsAndTheirOrder) {
   const std::uint64_t before = shown.changes();
   shown.refresh();
   EXPECT_NE(shown.changes(), before) << "the files read are a change";
-  std::vector<OpponentRow> rows = shown.opponents();
+  std::vector<PlacedRow> rows = shown.opponentsChangedSince(0);
   ASSERT_EQ(rows.size(), 3u);
   const auto cell = [&rows](std::size_t row, OpponentColumn column) {
-    return rows[row][static_cast<std::size_t>(column)];
+    EXPECT_EQ(rows[row].place, row);
+    return rows[row].row[static_cast<std::size_t>(column)];
   };
   EXPECT_EQ(cell(0, OpponentColumn::Name).text, "Ann");
   EXPECT_FALSE(cell(0, OpponentColumn::Name).order);
@@ -122,6 +123,14 @@ TEST_F(StatisticsPresenterTest, EachOpponentIsARowOfTextsAndTheirOrder) {
   EXPECT_FALSE(cell(1, OpponentColumn::Last).order);
   // Ann's death at 18:04 in St. John's came after Dex's at 20:00 in Paris.
   EXPECT_GT(*cell(0, OpponentColumn::Last).order, *cell(2, OpponentColumn::Last).order);
+
+  // A death by Dex later: only his row comes again, in its place.
+  const std::uint64_t shownBefore = shown.changes();
+  add(JournalEvent::Death, "Dex");
+  rows = shown.opponentsChangedSince(shownBefore);
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].place, 2u);
+  EXPECT_EQ(rows[0].row[static_cast<std::size_t>(OpponentColumn::Deaths)].text, "2");
 }
 
 TEST_F(StatisticsPresenterTest, TheChartHoldsTheLastDaysUpToTonightLabelledByTheirDay) {
@@ -139,10 +148,8 @@ TEST_F(StatisticsPresenterTest, TheChartHoldsTheLastDaysUpToTonightLabelledByThe
   EXPECT_EQ(chart.back().deaths, 1u);
   EXPECT_EQ(chart[kChartDays - 2].label, "1");
 
-  // Past midnight the window is told to draw the chart again, its last day the new one.
-  const std::uint64_t beforeMidnight = shown.changes();
+  // Past midnight the last day is the new one.
   localClock.time = {2027, 1, 3, 0, 0, 1, 60};
-  EXPECT_NE(shown.changes(), beforeMidnight);
   EXPECT_EQ(shown.chart().back().label, "3");
 }
 

@@ -11,6 +11,13 @@
 
 namespace orvanta::testing {
 
+// The rows, each in the place it has in rows.
+inline std::vector<PlacedRow> placed(std::vector<OpponentRow> rows) {
+  std::vector<PlacedRow> placedRows;
+  for (std::size_t place = 0; place < rows.size(); ++place) placedRows.push_back({place, std::move(rows[place])});
+  return placedRows;
+}
+
 class FakeStatisticsSource : public StatisticsSource {
  public:
   void refresh() override { ++refreshes; }
@@ -19,10 +26,13 @@ class FakeStatisticsSource : public StatisticsSource {
     const auto it = figures.find(figure);
     return it == figures.end() ? std::string() : it->second;
   }
-  std::vector<OpponentRow> opponents() const override { return rows; }
+  // Every row, once anything changed since: the rows a test sets only ever grow.
+  std::vector<PlacedRow> opponentsChangedSince(std::uint64_t since) const override {
+    return since < changeCount ? placed(rows) : std::vector<PlacedRow>{};
+  }
   std::vector<ChartDay> chart() const override { return days; }
 
-  // New opponents, as a kill or a death changes them.
+  // New opponents, as a kill or a death changes them: each row in its place, new ones after them.
   void setOpponents(std::vector<OpponentRow> opponents) {
     rows = std::move(opponents);
     ++changeCount;

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "support/fake_statistics_source.h"
+
 namespace orvanta {
 namespace {
 
@@ -56,7 +58,7 @@ TEST(OpponentTable, SortsByTheClickedColumnFirstItsOwnWayThenBack) {
   };
   for (const auto& c : cases) {
     OpponentTable table;
-    table.setRows(opponents());
+    table.update(testing::placed(opponents()));
     for (OpponentColumn column : c.clicks) table.clickColumn(column);
     EXPECT_EQ(table.sort(), c.sort);
     EXPECT_EQ(shownNames(table), c.names) << "after " << c.clicks.size() << " clicks";
@@ -65,8 +67,8 @@ TEST(OpponentTable, SortsByTheClickedColumnFirstItsOwnWayThenBack) {
 
 TEST(OpponentTable, TextCellsSortAnyCaseAfterNumbers) {
   OpponentTable table;
-  table.setRows({row("a", std::nullopt), row("b", 1), {cell("c"), cell("X2"), cell(""), cell("")},
-                 {cell("d"), cell("x1"), cell(""), cell("")}});
+  table.update(testing::placed({row("a", std::nullopt), row("b", 1), {cell("c"), cell("X2"), cell(""), cell("")},
+                 {cell("d"), cell("x1"), cell(""), cell("")}}));
   table.clickColumn(OpponentColumn::Kills);  // fewest first: 1, then "x1", "X2", then "x7"
   EXPECT_EQ(shownNames(table), (std::vector<std::string>{"b", "d", "c", "a"}));
 }
@@ -78,7 +80,7 @@ TEST(OpponentTable, FilterNarrowsByNameAnyCaseAndKeepsTheSort) {
   std::vector<OpponentRow> rows = opponents();
   rows.push_back(row("\xE4rger", 1));
   rows.push_back(row("[Clan]^Leader", 9));
-  table.setRows(rows);
+  table.update(testing::placed(rows));
   const struct {
     const char* filter;
     std::vector<std::string> names;
@@ -97,15 +99,17 @@ TEST(OpponentTable, FilterNarrowsByNameAnyCaseAndKeepsTheSort) {
   table.setFilter("l");
   table.clickColumn(OpponentColumn::Name);
   EXPECT_EQ(shownNames(table), (std::vector<std::string>{"[Clan]^Leader", "Alpha", "charlie", "Delta"}));
-  table.setRows({row("Zola", 1), row("Bob", 3)});  // new rows: sort and filter stay
-  EXPECT_EQ(shownNames(table), (std::vector<std::string>{"Zola"}));
-  EXPECT_EQ(table.findShown("Zola"), 0u);
-  EXPECT_EQ(table.findShown("Bob"), 1u);  // not shown: one past the last
+  // A changed row takes its place, a new one joins the others: sort and filter stay.
+  table.update({{0, row("Zola", 1)}, {6, row("Bob", 3)}});
+  EXPECT_EQ(shownNames(table), (std::vector<std::string>{"[Clan]^Leader", "Alpha", "charlie", "Delta", "Zola"}));
+  EXPECT_EQ(table.findShown("Zola"), 4u);
+  EXPECT_EQ(table.findShown("Bob"), 5u);  // not shown: one past the last
 }
 
 TEST(OpponentTable, ExportsTheShownRowsWithAHeaderLine) {
   OpponentTable table;
-  table.setRows({row("tab\there", 4), row("line\r\nbreak, \"quoted\"", 2), row(std::string(200, 'n') + "^", 1)});
+  table.update(testing::placed(
+      {row("tab\there", 4), row("line\r\nbreak, \"quoted\"", 2), row(std::string(200, 'n') + "^", 1)}));
   table.setFilter("e");
   EXPECT_EQ(table.tabSeparated(),
             "Name\tKills\tDeaths\tLast\r\n"

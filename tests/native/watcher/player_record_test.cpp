@@ -92,6 +92,10 @@ TEST_F(PlayerRecordTest, EntriesAfterTheReadAreAddedOnceAndNothingIsReadAgain) {
   add(JournalEvent::Kill, "Big");
   add(JournalEvent::Death, "Dex");
   EXPECT_EQ(record.changes(), changes + 5);
+  // Ann, Cid, Big and Dex keep their places; Eve joined after them.
+  EXPECT_EQ(record.opponentsChangedSince(changes).size(), 5u);
+  EXPECT_EQ(record.opponentsChangedSince(changes + 4), std::vector<std::size_t>{3});
+  EXPECT_EQ(record.opponents()[3].name, "Dex");
   EXPECT_EQ(opponent("Ann")->kills, 4.0);
   EXPECT_EQ(isoTime(*opponent("Ann")->last), isoTime(later));
   EXPECT_EQ(opponent("Eve")->kills, 1.0);
