@@ -85,6 +85,8 @@ std::string OpponentTable::folded(std::string_view text) const {
 }
 
 void OpponentTable::update(std::vector<PlacedRow> changed) {
+  // A few rows, as a kill changes them, each move to their new place in the order; many are sorted afresh.
+  const bool fewChanged = changed.size() <= kMostMovedOneByOne;
   for (PlacedRow& placed : changed) {
     if (placed.place >= rows_.size()) {
       rows_.resize(placed.place + 1);
@@ -94,12 +96,23 @@ void OpponentTable::update(std::vector<PlacedRow> changed) {
       foldedCells_[placed.place][column] = folded(placed.row[column].text);
     }
     rows_[placed.place] = std::move(placed.row);
+    if (fewChanged) moveIntoOrder(static_cast<std::uint32_t>(placed.place));
   }
-  if (sorted_.size() != rows_.size()) {
-    sorted_.resize(rows_.size());
-    std::iota(sorted_.begin(), sorted_.end(), std::uint32_t{0});
+  if (fewChanged) {
+    refilter();
+    return;
   }
+  sorted_.resize(rows_.size());
+  std::iota(sorted_.begin(), sorted_.end(), std::uint32_t{0});
   reorder();
+}
+
+void OpponentTable::moveIntoOrder(std::uint32_t row) {
+  const auto was = std::find(sorted_.begin(), sorted_.end(), row);
+  if (was != sorted_.end()) sorted_.erase(was);
+  const auto place = std::upper_bound(sorted_.begin(), sorted_.end(), row,
+                                      [this](std::uint32_t a, std::uint32_t b) { return before(a, b); });
+  sorted_.insert(place, row);
 }
 
 void OpponentTable::clickColumn(OpponentColumn column) {

@@ -54,8 +54,13 @@ class OpponentTable {
  private:
   std::string folded(std::string_view text) const;
   bool before(std::uint32_t a, std::uint32_t b) const;
+  // Takes the row out of the order, if it is there, and puts it where it now belongs.
+  void moveIntoOrder(std::uint32_t row);
   void reorder();
   void refilter();
+
+  // More changed rows than this at once are sorted afresh rather than moved one by one.
+  static constexpr std::size_t kMostMovedOneByOne = 64;
 
   CaseFolding folding_;
   std::vector<OpponentRow> rows_;

@@ -106,6 +106,24 @@ TEST(OpponentTable, FilterNarrowsByNameAnyCaseAndKeepsTheSort) {
   EXPECT_EQ(table.findShown("Bob"), 5u);  // not shown: one past the last
 }
 
+// Taken all at once, or a few changed at a time, the rows end in the same order.
+TEST(OpponentTable, ManyRowsAtOnceAndChangedOnesOneByOneSortAlike) {
+  std::vector<OpponentRow> rows;
+  for (int i = 0; i < 200; ++i) rows.push_back(row("p" + std::to_string(i), i % 7, i % 3, i % 11));
+  OpponentTable atOnce;
+  atOnce.update(testing::placed(rows));
+  OpponentTable oneByOne;
+  for (std::size_t place = 0; place < rows.size(); ++place) oneByOne.update({{place, rows[place]}});
+  EXPECT_EQ(shownNames(oneByOne), shownNames(atOnce));
+  const std::vector<std::string> names = shownNames(atOnce);
+  EXPECT_EQ(names.front(), "p104");  // most kills (6), then names in order
+  rows[104] = row("p104", 0);
+  atOnce.update({{104, rows[104]}});
+  oneByOne.update(testing::placed(rows));
+  EXPECT_EQ(shownNames(atOnce), shownNames(oneByOne));
+  EXPECT_EQ(shownNames(atOnce).front(), "p111");
+}
+
 TEST(OpponentTable, ExportsTheShownRowsWithAHeaderLine) {
   OpponentTable table;
   table.update(testing::placed(
