@@ -152,7 +152,12 @@ void StatisticsWindow::showTable(const std::string& selectedName, bool bringInto
   HWND list = this->list();
   // The list stays scrolled where it was.
   ListView_SetItemCountEx(list, static_cast<int>(table_.shownCount()), LVSICF_NOSCROLL);
-  ListView_SetItemState(list, -1, 0, LVIS_SELECTED | LVIS_FOCUSED);
+  // The list selects one row at most, and one has the focus: those are cleared, not every row, which would cost
+  // Wine's list view a round of its own for each of them.
+  for (const UINT state : {LVNI_SELECTED, LVNI_FOCUSED}) {
+    const int item = ListView_GetNextItem(list, -1, state);
+    if (item >= 0) ListView_SetItemState(list, item, 0, LVIS_SELECTED | LVIS_FOCUSED);
+  }
   const std::size_t row = selectedName.empty() ? table_.shownCount() : table_.findShown(selectedName);
   if (row < table_.shownCount()) {
     const int item = static_cast<int>(row);
