@@ -85,13 +85,13 @@ HWND StatisticsWindow::list() const { return control(controlIdOf(StatisticsContr
 void StatisticsWindow::createColumns() {
   HWND list = this->list();
   for (const ListColumn& column : opponentListColumns()) {
-    LVCOLUMNA spec{};
-    spec.mask = LVCF_FMT | LVCF_WIDTH | LVCF_TEXT | LVCF_SUBITEM;
-    spec.fmt = column.rightAligned ? LVCFMT_RIGHT : LVCFMT_LEFT;
-    spec.cx = twipsToPixels(column.widthTwips, dpi());
-    spec.pszText = const_cast<char*>(columnTitle(column.column));
-    spec.iSubItem = static_cast<int>(column.column);
-    SendMessageA(list, LVM_INSERTCOLUMNA, static_cast<WPARAM>(column.column), reinterpret_cast<LPARAM>(&spec));
+    LVCOLUMNA heading{};
+    heading.mask = LVCF_FMT | LVCF_WIDTH | LVCF_TEXT | LVCF_SUBITEM;
+    heading.fmt = column.rightAligned ? LVCFMT_RIGHT : LVCFMT_LEFT;
+    heading.cx = twipsToPixels(column.widthTwips, dpi());
+    heading.pszText = const_cast<char*>(columnTitle(column.column));
+    heading.iSubItem = static_cast<int>(column.column);
+    SendMessageA(list, LVM_INSERTCOLUMNA, static_cast<WPARAM>(column.column), reinterpret_cast<LPARAM>(&heading));
   }
   columnsDpi_ = dpi();
   showSortArrows();
