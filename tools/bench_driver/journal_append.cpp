@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "test_support/performance_counter.h"
 #include "watcher/journal_row.h"
 #include "watcher/win32/journal_file.h"
 
@@ -90,16 +91,7 @@ class NoJournalFile : public JournalFile {
   }
 };
 
-double counterUs() {
-  static const double ticksPerUs = [] {
-    LARGE_INTEGER frequency;
-    QueryPerformanceFrequency(&frequency);
-    return static_cast<double>(frequency.QuadPart) / 1e6;
-  }();
-  LARGE_INTEGER now;
-  QueryPerformanceCounter(&now);
-  return static_cast<double>(now.QuadPart) / ticksPerUs;
-}
+double counterUs() { return orvanta::test_support::counterMs() * 1000.0; }
 
 // The process's user and kernel time so far.
 double processCpuUs() {

@@ -49,6 +49,7 @@
 
 #include "bench_driver/journal_append.h"
 #include "test_support/game_console.h"
+#include "test_support/performance_counter.h"
 #include "test_support/transcript_record.h"
 #include "test_support/waiting.h"
 
@@ -73,17 +74,6 @@ bool findConsole(ConsoleControls& controls) {
         return controls.printBox != nullptr;
       },
       kConsoleWaitMs);
-}
-
-double counterMs() {
-  static const double ticksPerMs = [] {
-    LARGE_INTEGER frequency;
-    QueryPerformanceFrequency(&frequency);
-    return static_cast<double>(frequency.QuadPart) / 1000.0;
-  }();
-  LARGE_INTEGER now;
-  QueryPerformanceCounter(&now);
-  return static_cast<double>(now.QuadPart) / ticksPerMs;
 }
 
 // Sleeps to a deadline on the counter; Sleep alone would add its lateness up.

@@ -18,22 +18,16 @@
 #include <cstring>
 #include <string>
 
+#include "test_support/performance_counter.h"
 #include "test_support/waiting.h"
 #include "ui/main_window_form.h"
 
 namespace {
 
+using orvanta::test_support::counterMs;
 using orvanta::test_support::waitUntil;
 
 constexpr DWORD kGiveUpMs = 15000;
-
-double counterMs() {
-  LARGE_INTEGER frequency;
-  LARGE_INTEGER now;
-  QueryPerformanceFrequency(&frequency);
-  QueryPerformanceCounter(&now);
-  return static_cast<double>(now.QuadPart) * 1000.0 / static_cast<double>(frequency.QuadPart);
-}
 
 HWND statisticsWindowOf(DWORD processId) {
   for (HWND window = FindWindowExA(nullptr, nullptr, nullptr, "Statistics"); window != nullptr;
